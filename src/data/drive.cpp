@@ -1,0 +1,68 @@
+#include "data/drive.h"
+
+#include "dbf/error.h"
+
+#include <QDirIterator>
+#include <QSaveFile>
+
+namespace zemra {
+namespace {
+
+// The copy appears whole or not at all.
+bool copyFile(const QString& from, const QString& to) {
+    QFile source(from);
+    const QByteArray bytes = source.open(QFile::ReadOnly) ? source.readAll() : QByteArray();
+    if (source.error() != QFile::NoError)
+        return false;
+    if (QFile present(to);
+        present.size() == bytes.size() && present.open(QFile::ReadOnly) && present.readAll() == bytes)
+        return true;
+    QSaveFile target(to);
+    return target.open(QFile::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+}
+
+} // namespace
+
+Drive::Drive(const QString& rootPath)
+    : root(QDir(rootPath).absolutePath(), "\\"), mdirname(root.child("ZEMRA")), photos(mdirname.child("PHOTO")),
+      mdirboard(root.child("DEVORIZO")), photosOut(mdirboard.child("PHOTO")), mdirimptmp(root.child("KELIMPORT")),
+      mdirtemp(root.child("KELTEMP")), scratch(root.pathOf("QVTMP"), "C:\\QVTMP\\") {}
+
+QString Drive::defaultRoot() {
+    const QString chosen = qEnvironmentVariable("ZEMRA_ROOT");
+    return chosen.isEmpty() ? QDir("/").absolutePath() : chosen;
+}
+
+void Drive::createFolders() const {
+    for (const dbf::Folder* folder : {&mdirtemp, &mdirboard, &photosOut, &mdirimptmp, &scratch, &photos})
+        folder->create();
+}
+
+QString Drive::picture(const QString& storedPath) const {
+    const QString name = storedPath.mid(photos.shown().size());
+    if (!storedPath.startsWith(photos.shown(), Qt::CaseInsensitive) || !dbf::Folder::isPlainName(name))
+        return {};
+    const QString path = photos.pathOf(name);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void Drive::copyPhotographsOut(const Progress& progress) const {
+    // Listed once: asking the folder name by name would list it anew after every copy.
+    QHash<QString, QString> present;
+    for (const QString& name : QDir(photosOut.path()).entryList(QDir::Files, QDir::Unsorted))
+        present.insert(name.toLower(), name);
+
+    QStringList failed;
+    for (QDirIterator files(photos.path(), {"*.jpg"}, QDir::Files); files.hasNext();) {
+        const QString from = files.next();
+        const QString name = present.value(files.fileName().toLower(), files.fileName());
+        progress.report([&] { return "Copying Photographs .... " + name; });
+        if (!copyFile(from, photosOut.path() + '/' + name))
+            failed << name;
+    }
+    if (!failed.isEmpty())
+        throw dbf::Error(QString("Cannot copy %1 of the photographs into %2\nThe first is %3")
+                             .arg(QString::number(failed.size()), photosOut.shown(), failed.first()));
+}
+
+} // namespace zemra

@@ -1,0 +1,236 @@
+#include "dbf/codec.h"
+
+#include "dbf/error.h"
+
+#include <QCalendar>
+#include <QTextBoundaryFinder>
+#include <QtEndian>
+#include <unicode/ucnv.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace zemra::dbf {
+namespace {
+
+constexpr char backToSingleBytes = '\xE0';
+constexpr uint32_t millisecondsInDay = 86'400'000;
+
+constexpr bool isPlain(char32_t code) {
+    return code >= 0x20 && code < 0x7F;
+}
+
+bool isPlain(std::string_view bytes) {
+    return std::ranges::all_of(bytes, [](char byte) { return isPlain(static_cast<unsigned char>(byte)); });
+}
+
+bool isPlain(QStringView text) {
+    return std::ranges::all_of(text, [](QChar letter) { return isPlain(letter.unicode()); });
+}
+
+QStringView withoutTrailingBlanks(QStringView text) {
+    while (text.endsWith(u' ') || text.endsWith(QChar::Null))
+        text.chop(1);
+    return text;
+}
+
+UConverter* converter() {
+    thread_local const std::unique_ptr<UConverter, decltype(&ucnv_close)> scsu = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<UConverter, decltype(&ucnv_close)>(ucnv_open("SCSU", &status), &ucnv_close);
+    }();
+    if (!scsu)
+        throw Error("The text converter (SCSU) is not installed.");
+    return scsu.get();
+}
+
+QString expand(std::string_view bytes) {
+    QString text(static_cast<qsizetype>(bytes.size() * 2 + 1), Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int length = ucnv_toUChars(converter(), reinterpret_cast<UChar*>(text.data()), int(text.size()), bytes.data(),
+                                     int(bytes.size()), &status);
+    if (U_FAILURE(status))
+        return QChar(QChar::ReplacementCharacter);
+    text.truncate(length);
+    return text;
+}
+
+std::string compress(QStringView text) {
+    std::string bytes(text.size() * 4 + 8, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    bytes.resize(
+        ucnv_fromUChars(converter(), bytes.data(), int(bytes.size()), text.utf16(), int(text.size()), &status));
+    // The blanks that pad the field must read as blanks, which they do not in SCSU's two-byte mode.
+    if (!expand(bytes + "  ").endsWith(u' '))
+        bytes += backToSingleBytes;
+    return bytes;
+}
+
+void pad(std::string_view bytes, std::span<char> field) {
+    std::copy(bytes.begin(), bytes.end(), field.begin());
+    std::fill(field.begin() + std::ssize(bytes), field.end(), ' ');
+}
+
+bool isDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+} // namespace
+
+QString readText(std::string_view stored) {
+    const std::string_view bytes = withoutPadding(stored);
+    if (isPlain(bytes))
+        return QString::fromLatin1(bytes.data(), std::ssize(bytes));
+    // The padding is expanded too: a blank's byte may be the second half of the last character.
+    QString text = expand(stored);
+    text.truncate(withoutTrailingBlanks(text).size());
+    return text;
+}
+
+bool textEquals(std::string_view stored, QStringView text) {
+    text = withoutTrailingBlanks(text);
+    const std::string_view bytes = withoutPadding(stored);
+    if (isPlain(bytes))
+        return QLatin1String(bytes.data(), std::ssize(bytes)) == text;
+    return readText(stored) == text;
+}
+
+std::string encodeText(QStringView text) {
+    text = withoutTrailingBlanks(text);
+    if (!isPlain(text))
+        return compress(text);
+    std::string bytes(text.size(), ' ');
+    std::ranges::transform(text, bytes.begin(), &QChar::toLatin1);
+    return bytes;
+}
+
+bool textFits(QStringView text, size_t width) {
+    return encodeText(text).size() <= width;
+}
+
+bool writeText(QStringView text, std::span<char> field) {
+    std::string bytes = encodeText(text);
+    const bool whole = bytes.size() <= field.size();
+    if (!whole) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        characters.toEnd();
+        while (bytes.size() > field.size())
+            bytes = encodeText(text.first(characters.toPreviousBoundary()));
+    }
+    pad(bytes, field);
+    return whole;
+}
+
+bool copyText(std::string_view stored, std::span<char> field) {
+    if (stored.size() <= field.size()) {
+        pad(stored, field);
+        return true;
+    }
+    const std::string_view bytes = withoutPadding(stored);
+    const std::string_view head = stored.substr(0, field.size());
+    if (!isPlain(bytes) && readText(head) != readText(stored))
+        return writeText(readText(stored), field);
+    pad(head, field);
+    return bytes.size() <= field.size();
+}
+
+std::optional<int64_t> readNumber(std::string_view stored, int decimals) {
+    constexpr int64_t largest = 1'000'000'000'000'000;
+    stored = withoutPadding(stored);
+    stored.remove_prefix(std::min(stored.find_first_not_of(' '), stored.size()));
+    if (stored.empty())
+        return 0;
+    const bool negative = stored.front() == '-';
+    if (negative || stored.front() == '+')
+        stored.remove_prefix(1);
+
+    int64_t value = 0;
+    bool afterPoint = false;
+    bool anyDigit = false;
+    for (const char byte : stored) {
+        if (byte == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (!isDigit(byte) || value >= largest)
+            return std::nullopt;
+        anyDigit = true;
+        if (afterPoint && decimals == 0) {
+            if (byte != '0')
+                return std::nullopt;
+            continue;
+        }
+        value = value * 10 + (byte - '0');
+        decimals -= afterPoint ? 1 : 0;
+    }
+    for (; decimals > 0 && value < largest; --decimals)
+        value *= 10;
+    if (!anyDigit || decimals > 0)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+bool writeNumber(int64_t scaled, int decimals, std::span<char> field) {
+    std::array<char, 32> buffer{};
+    size_t first = buffer.size();
+    uint64_t rest = scaled < 0 ? 0 - uint64_t(scaled) : uint64_t(scaled);
+    for (int place = 0; rest > 0 || place <= decimals; ++place, rest /= 10) {
+        if (place == decimals && place > 0)
+            buffer[--first] = '.';
+        buffer[--first] = char('0' + rest % 10);
+    }
+    if (scaled < 0)
+        buffer[--first] = '-';
+
+    std::string_view text(&buffer[first], buffer.size() - first);
+    for (; text.size() > field.size() && decimals > 0 && text.back() == '0'; --decimals)
+        text.remove_suffix(decimals == 1 ? 2 : 1);
+    if (text.size() > field.size())
+        return false;
+    std::ranges::copy(text, std::fill_n(field.begin(), field.size() - text.size(), ' '));
+    return true;
+}
+
+std::optional<QDate> readDate(std::string_view stored) {
+    if (withoutPadding(stored).empty() || stored == "00000000")
+        return QDate();
+    if (stored.size() != 8 || !std::ranges::all_of(stored, isDigit))
+        return std::nullopt;
+    const int digits = int(readNumber(stored, 0).value_or(0));
+    const QDate date(digits / 10000, digits / 100 % 100, digits % 100);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+bool writeDate(QDate date, std::span<char> field) {
+    if (!date.isValid()) {
+        pad({}, field);
+        return true;
+    }
+    const auto [year, month, day] = QCalendar().partsFromDate(date);
+    if (year < 1 || !writeNumber(int64_t(year) * 10000 + int64_t(month) * 100 + day, 0, field))
+        return false;
+    std::ranges::replace(field, ' ', '0');
+    return true;
+}
+
+std::optional<QDateTime> readDateTime(std::string_view stored) {
+    if (stored.size() != 8)
+        return std::nullopt;
+    const auto julianDay = qFromLittleEndian<uint32_t>(stored.data());
+    const auto milliseconds = qFromLittleEndian<uint32_t>(stored.data() + 4);
+    if (julianDay == 0 || withoutPadding(stored).empty())
+        return QDateTime();
+    const QDate date = QDate::fromJulianDay(julianDay);
+    if (date.year() < 1 || date.year() > 9999 || milliseconds >= millisecondsInDay)
+        return std::nullopt;
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(milliseconds)));
+}
+
+void writeDateTime(const QDateTime& moment, std::span<char> field) {
+    const bool blank = moment.isNull();
+    qToLittleEndian<uint32_t>(blank ? 0 : moment.date().toJulianDay(), field.data());
+    qToLittleEndian<uint32_t>(blank ? 0 : moment.time().msecsSinceStartOfDay(), field.data() + 4);
+}
+
+} // namespace zemra::dbf

@@ -1,0 +1,145 @@
+#include "dbf/table.h"
+
+#include "dbf/error.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace zemra::dbf {
+namespace {
+
+[[noreturn]] void cannotUse(const QString& shownName, const QString& trouble) {
+    throw Error(QString("Cannot use the file %1\n%2").arg(shownName, trouble));
+}
+
+void openForReading(QFile& file) {
+    if (!file.exists())
+        throw Error("It is missing.");
+    if (!file.open(QFile::ReadOnly | QFile::Unbuffered))
+        throw Error(file.errorString());
+}
+
+TableFile::Contents map(const QString& path, const Layout& expected) {
+    auto file = std::make_shared<QFile>(path);
+    openForReading(*file);
+    const qint64 size = file->size();
+    const uchar* mapped = size > 0 ? file->map(0, size) : nullptr;
+    if (size > 0 && !mapped)
+        throw Error(file->errorString());
+
+    const std::string_view bytes(reinterpret_cast<const char*>(mapped), size);
+    Header header = Header::parse(bytes);
+    if (header.layout != expected)
+        throw Error("Its fields are not those of this table.");
+    Records records{file, bytes.data() + header.length, header.records, header.stride()};
+    return {std::move(header), bytes, std::move(records)};
+}
+
+// Blank records in memory, for a converter to fill.
+class RecordBuffer {
+public:
+    RecordBuffer(const Layout& layout, size_t expected) : blank_(layout.width() + 1, ' ') {
+        for (const FieldInfo& field : layout.fields())
+            if (field.type == 'T')
+                std::memset(&blank_[field.offset + 1], 0, field.width);
+        bytes_->reserve(expected * blank_.size());
+    }
+
+    char* add(char mark) {
+        char* record = &*bytes_->insert(bytes_->end(), blank_.begin(), blank_.end());
+        *record = mark;
+        return record + 1;
+    }
+
+    Records records() const { return {bytes_, bytes_->data(), bytes_->size() / blank_.size(), blank_.size()}; }
+
+private:
+    std::string blank_;
+    std::shared_ptr<std::vector<char>> bytes_ = std::make_shared<std::vector<char>>();
+};
+
+} // namespace
+
+TableFile::TableFile(Store& store, Folder folder, QString name, Layout layout, const Layout& rowLayout)
+    : store_(&store), folder_(std::move(folder)), name_(std::move(name)), layout_(std::move(layout)),
+      rowLayout_(&rowLayout) {}
+
+bool TableFile::isSameFile(const TableFile& other) const {
+    return name_.size() == other.name_.size() && name_.compare(other.name_, Qt::CaseInsensitive) == 0
+           && folder_.path() == other.folder_.path();
+}
+
+TableFile::Contents TableFile::open() const {
+    // The journal is looked for after the header is read: if there is none then, the header was a committed one.
+    for (int attempt = 1;; ++attempt) {
+        const QString file = path();
+        std::optional<Contents> contents;
+        QString trouble;
+        try {
+            contents = map(file, layout_);
+        } catch (const Error& error) {
+            trouble = error.what();
+        }
+        if (store_->settle())
+            continue;
+        if (contents)
+            return std::move(*contents);
+        // Another program's commit may have begun and ended between reading the file's size and its header.
+        if (attempt > 1)
+            cannotUse(shown(), trouble);
+    }
+}
+
+Records TableFile::asRows(const Records& stored) const {
+    if (layout_ == *rowLayout_)
+        return stored;
+    const Converter converter(layout_, *rowLayout_);
+    RecordBuffer rows(*rowLayout_, stored.count);
+    for (size_t number = 0; number < stored.count; ++number)
+        converter.copy(stored[number] + 1, rows.add(*stored[number]));
+    return rows.records();
+}
+
+Records parseForeign(std::string_view file, const Layout& wanted, const Layout& rowLayout, LongText longText) {
+    const Header header = Header::parse(file);
+    for (const FieldInfo& field : wanted.fields())
+        if (!header.layout.find(field.name))
+            throw Error(QString("It lacks the field %1.").arg(readText(field.name)));
+    // Whole records beyond the counted ones mean a damaged count, and rows that would silently go missing.
+    const std::string_view beyond = file.substr(header.offsetOf(header.records));
+    if (beyond.size() >= header.stride() && beyond.front() != endOfFile)
+        throw Error("It holds more rows than its header says.");
+
+    const Converter converter(header.layout, rowLayout, wanted);
+    RecordBuffer rows(rowLayout, std::min(header.records, file.size() / rowLayout.width() * 2));
+    for (size_t number = 0; number < header.records; ++number) {
+        const char* record = &file[header.offsetOf(number)];
+        try {
+            if (*record == liveMark)
+                converter.copyChecked(record + 1, rows.add(liveMark), longText);
+            else if (*record != deletedMark)
+                throw Error("It is damaged.");
+        } catch (const Error& error) {
+            throw Error(QString("Row %1: %2").arg(number + 1).arg(error.what()));
+        }
+    }
+    return rows.records();
+}
+
+Records readForeign(const Folder& folder, const QString& name, const Layout& wanted, const Layout& rowLayout,
+                    LongText longText) {
+    // Read, not mapped: a memory stick that is pulled out must give an error and not a crash.
+    QFile file(folder.pathOf(name));
+    try {
+        openForReading(file);
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFile::NoError)
+            throw Error(file.errorString());
+        return parseForeign({bytes.constData(), size_t(bytes.size())}, wanted, rowLayout, longText);
+    } catch (const Error& error) {
+        cannotUse(folder.shown(name), error.what());
+    }
+}
+
+} // namespace zemra::dbf
