@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+class QFont;
+
+namespace zemra::report {
+
+// Pages are laid out in millimetres and painted in tenths of one, where whole font sizes are fine enough.
+inline constexpr double unitsPerMillimetre = 10;
+
+struct Style {
+    double size = 9; // points
+    bool bold = false;
+    bool italic = false;
+    bool serif = false;
+    Qt::Alignment align = Qt::AlignLeft; // vertically centred unless it says otherwise
+    QColor colour = Qt::black;
+
+    double lineHeight() const { return size * 0.46; }
+};
+
+// Measures and breaks text, the same way for paginating and for painting, and quickly enough for a million cells.
+class Typefaces {
+public:
+    Typefaces();
+    ~Typefaces();
+
+    const QFont& font(const Style& style);
+    double width(QStringView line, const Style& style);
+    // Breaks at line ends and between words, and inside a word only if it is wider than a line.
+    QList<QStringView> wrap(QStringView text, const Style& style, double width);
+    int lineCount(QStringView text, const Style& style, double width);
+    double widestWord(QStringView text, const Style& style);
+
+private:
+    struct Face;
+    Face& face(const Style& style);
+
+    std::map<int, std::unique_ptr<Face>> faces_;
+};
+
+} // namespace zemra::report

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/boxes.h"
+
+namespace zemra::ui {
+
+// A kind of code, and how one screen words it: districtCode().upTo(3).saying("District Code Not Found .....")
+struct CodeKind {
+    // The name that goes with a code, or nothing if the code is unknown.
+    using Lookup = std::function<std::optional<QString>(const Tables& tables, const QString& code)>;
+
+    QString box;
+    QString label;
+    int length = 0;
+    QString nameBox;
+    int nameLength = 0;
+    QString notFound;
+    Lookup nameOf;
+    bool typed = true;
+
+    CodeKind named(QString boxName) const;
+    CodeKind labelled(QString text) const;
+    CodeKind upTo(int characters) const;
+    CodeKind saying(QString notFoundText) const;
+    // Narrows the codes that it accepts.
+    CodeKind among(Lookup lookup) const;
+    // Only ever shown, never typed.
+    CodeKind locked() const;
+};
+
+// Each says "<Kind> Code Not Found ..... " unless told otherwise.
+CodeKind regionCode();
+CodeKind districtCode();
+CodeKind talukaCode();
+CodeKind instituteCode(); // labelled "Institution Code"
+CodeKind courseCode();
+
+// A code with its name in a locked box beside it. It may stay empty; an unknown code is refused and emptied.
+class CodeBox : public Box {
+public:
+    CodeBox(Form* owner, CodeKind kind);
+
+    // Shows the code with its name, or with none if it is unknown.
+    void setValue(const QString& code);
+    void setValue(const dbf::FieldOfType<'C'> auto& field) { setValue(field.str()); }
+    // Runs whenever the code is set, left, refused or cleared, for the boxes that follow from it.
+    void onCode(std::function<void()> follow) { follow_ = std::move(follow); }
+
+    LockedBox name;
+
+protected:
+    void toDefault() override { setValue(QString()); }
+    Control* companion() override { return &name; }
+
+private:
+    CodeKind kind_;
+    std::function<void()> follow_;
+};
+
+} // namespace zemra::ui

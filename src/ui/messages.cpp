@@ -1,0 +1,55 @@
+#include "ui/messages.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zemra::ui {
+namespace {
+
+class Message : public QMessageBox {
+public:
+    Message(QWidget* parent, Icon icon, const QString& title, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, title, text, buttons, parent) {
+        setTextFormat(Qt::PlainText);
+    }
+};
+
+} // namespace
+
+int runDialog(QDialog& dialog) {
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    const int result = dialog.exec();
+    if (dialog.parentWidget())
+        dialog.parentWidget()->activateWindow();
+    return result;
+}
+
+void inform(QWidget* parent, const QString& text, const QString& title) {
+    Message message(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+    runDialog(message);
+}
+
+void showFailure(QWidget* parent, const QString& text) {
+    Message message(parent, QMessageBox::Critical, "Error", text, QMessageBox::Ok);
+    runDialog(message);
+}
+
+void announce(QWidget* parent, const QString& text, const QString& title) {
+    Message message(parent, QMessageBox::NoIcon, title, text, QMessageBox::NoButton);
+    QPushButton* cancel = message.addButton("Cancel", QMessageBox::ActionRole);
+    message.addButton("Try Again", QMessageBox::ActionRole);
+    message.addButton("Continue", QMessageBox::ActionRole);
+    message.setDefaultButton(cancel);
+    message.setEscapeButton(cancel);
+    runDialog(message);
+}
+
+bool ask(QWidget* parent, const QString& text, const QString& title, Answer proposed) {
+    Message message(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    message.setDefaultButton(proposed == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    return runDialog(message) == QMessageBox::Yes;
+}
+
+} // namespace zemra::ui

@@ -1,0 +1,230 @@
+#include "ui/pickers.h"
+
+#include "ui/form.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace zemra::ui {
+namespace {
+
+using Source = List<Pick> (*)(const Tables&, const PickerScope&);
+
+template <class Row, class Shown, class Partner>
+List<Pick> picks(const List<Row>& rows, Shown shown, Partner partner) {
+    const report::Column<Row> first({}, shown);
+    const report::Column<Row> second({}, partner);
+    return rows.map([&](const Row& row) {
+        return Pick{report::cellText(first.cell(row)), report::cellText(second.cell(row))};
+    });
+}
+
+template <class Row, class Shown, class Partner>
+List<Pick> sortedPicks(const List<Row>& rows, Shown shown, Partner partner) {
+    return picks(rows.orderedBy(shown), shown, partner);
+}
+
+List<Pick> durations(const Tables& tables, const PickerScope& /*scope*/) {
+    return sortedPicks(tables.durmst.all(), &tbduration::durname, &tbduration::durmonth);
+}
+
+List<Pick> paperTypes(const Tables& tables, const PickerScope& /*scope*/) {
+    return sortedPicks(tables.typmst.all(), &tbtype::typename_, &tbtype::typecode);
+}
+
+List<Pick> typesButTheory(const Tables& tables, const PickerScope& scope) {
+    return paperTypes(tables, scope).where([](const Pick& type) { return type.partner != paperType::theory; });
+}
+
+// A course code that is only begun lists the papers of every course that begins so.
+List<Pick> subjects(const Tables& tables, const PickerScope& scope) {
+    const auto inScope = [&](const tbcourse2& paper) {
+        return paper.coucode.str().startsWith(scope.code) && paper.typecode.matches(scope.typecode);
+    };
+    return sortedPicks(tables.coumst2.where(inScope), &tbcourse2::subname, &tbcourse2::typecode);
+}
+
+List<Pick> theorySubjects(const Tables& tables, const PickerScope& scope) {
+    return subjects(tables, {scope.code, paperType::theory});
+}
+
+List<Pick> months(const Tables& tables, const PickerScope& /*scope*/) {
+    return picks(tables.motmst.all(), &tbmotmst::scmonth, &tbmotmst::smonth);
+}
+
+template <dbf::Name Group>
+List<Pick> categories(const Tables& tables, const PickerScope& /*scope*/) {
+    const auto inGroup = [](const tbcatmst& row) { return row.catcode.view().starts_with(Group.letters); };
+    return sortedPicks(tables.catmst.where(inGroup), &tbcatmst::catname, &tbcatmst::catcode);
+}
+
+List<Pick> centres(const Tables& tables, const PickerScope& scope) {
+    const auto inDistrict = [&](const tbexcent& centre) { return centre.discode.matches(scope.code); };
+    return sortedPicks(tables.excent.where(inDistrict), &tbexcent::excecode, &tbexcent::excename);
+}
+
+struct Member {
+    const char* name;
+    const char* kind;
+    int width;
+    Source source;
+    const char* firstHeader;
+    const char* secondHeader;
+    int searchLength; // 0: no limit, and the letters keep their case
+    int boxLength;
+};
+
+// In the order of enum Picker.
+// clang-format off
+constexpr std::array<Member, 13> members{{
+    {"qvdupu",   "Duration",                420, durations,        " Duration ",                "Month",         40, 12},
+    {"qvtypu",   "Course Type",             420, paperTypes,       " Type ",                    nullptr,         40, 10},
+    {"qvtypu2",  "Course Type",             420, typesButTheory,   " Type ",                    nullptr,         40, 10},
+    {"qvsubpu",  "Subject",                 600, subjects,         " Month ",                   nullptr,         40, 65},
+    {"qvsubpu1", "Subject",                 600, theorySubjects,   " Month ",                   nullptr,         40, 65},
+    {"qvsubpu2", "Subject",                 600, subjects,         " Month ",                   nullptr,         40, 65},
+    {"qvmotpu",  "Month",                   420, months,           " Month ",                   nullptr,          0, 10},
+    {"qvmotpu2", "Month",                   420, months,           " Month ",                   nullptr,          0, 10},
+    {"qvcatpu",  "Category",                420, categories<"CT">, " Category ",                nullptr,         15, 18},
+    {"qvhadpu",  "Handicap",                420, categories<"HD">, " Handicap ",                nullptr,         15, 18},
+    {"qvminpu",  "Category",                420, categories<"MN">, " Category ",                nullptr,         15, 18},
+    {"qvedqpu",  "Education Qualification", 420, categories<"EQ">, " Education Qualification ", nullptr,         15, 18},
+    {"qvexcpu",  "Exam Center",             700, centres,          " Center Code ",             " Center Name ", 40, 10},
+}};
+// clang-format on
+
+const Member& memberOf(Picker picker) {
+    return members.at(size_t(picker));
+}
+
+// Enter in the search box goes to the row found, and Enter in the list takes it.
+class PickerWindow : public QDialog {
+public:
+    PickerWindow(QWidget* parent, const Member& member, List<Pick> choices, const QString& firstText)
+        : QDialog(parent), choices_(std::move(choices)),
+          search_(this, member.searchLength > 0 ? capitals(member.searchLength) : asTyped(255)), list_(this) {
+        setObjectName(member.name);
+        setWindowTitle(QString("Pop Up  (%1) ").arg(member.kind));
+        resize(member.width, 400);
+
+        search_.setObjectName("TxtPopUp1");
+        search_.setAccessibleName("Search");
+        search_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        search_.setText(firstText);
+        connect(&search_, &QLineEdit::textEdited, this, &PickerWindow::find);
+
+        report::Columns<Pick> columns{{member.firstHeader, &Pick::shown}};
+        if (member.secondHeader)
+            columns.emplace_back(member.secondHeader, &Pick::partner);
+        list_.setObjectName("GrdPopUp");
+        list_.display(report::tabulate(choices_, columns));
+        connect(&list_, &QTableView::doubleClicked, this, &PickerWindow::choose);
+
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* part : std::initializer_list<QWidget*>{&search_, &list_}) {
+            layout->addWidget(part);
+            part->installEventFilter(this);
+        }
+        search_.setFocus(Qt::OtherFocusReason);
+    }
+
+    // A dialog opens with its text selected, but typing must extend the first letter and not replace it.
+    void setVisible(bool visible) override {
+        QDialog::setVisible(visible);
+        search_.end(false);
+    }
+
+    std::optional<Pick> chosen;
+
+private:
+    void find() {
+        const QString text = search_.text().trimmed();
+        const auto found =
+            std::ranges::find_if(choices_, [&](const Pick& pick) { return pick.shown.startsWith(text); });
+        const int row = found == choices_.end() ? -1 : int(std::distance(choices_.begin(), found));
+        list_.selectionModel()->setCurrentIndex(list_.model()->index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    void choose() {
+        if (!list_.selectionModel()->hasSelection()) {
+            search_.setFocus();
+            return;
+        }
+        chosen = choices_[list_.currentIndex().row()];
+        accept();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == &search_ && (isEnter(key) || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Down)) {
+            find();
+            list_.setFocus();
+            return true;
+        }
+        if (isEnter(key))
+            choose();
+        return isEnter(key) || key.key() == Qt::Key_Escape;
+    }
+
+    List<Pick> choices_;
+    InputLine search_;
+    TableView list_;
+};
+
+bool opensPicker(const QKeyEvent& key) {
+    const bool modifier = (key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_ScrollLock) || key.key() == Qt::Key_AltGr
+                          || key.key() == Qt::Key_Super_L || key.key() == Qt::Key_Super_R;
+    return !modifier && !isEnter(key) && key.key() != Qt::Key_Escape && key.key() != Qt::Key_Backtab
+           && !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+PickerBox::PickerBox(Form* owner, const QString& name, const QString& label, Picker picker,
+                     std::function<PickerScope()> scope)
+    : Box(owner, name, label, capitals(memberOf(picker).boxLength)), picker_(picker), scope_(std::move(scope)) {
+    setReadOnly(true);
+    setPlaceholderText("any key");
+}
+
+List<Pick> PickerBox::choices() const {
+    return memberOf(picker_).source(form.office.tables, scope_ ? scope_() : PickerScope());
+}
+
+void PickerBox::setValue(const Pick& pick) {
+    setText(pick.shown);
+    partner_ = pick.partner;
+}
+
+void PickerBox::setPartner(const QString& partner) {
+    const List<Pick> all = choices();
+    const auto found = std::ranges::find(all, partner, &Pick::partner);
+    setValue({found == all.end() ? QString() : found->shown, partner});
+}
+
+bool PickerBox::takeKey(const QKeyEvent& key) {
+    if (!opensPicker(key))
+        return false;
+    const QString typed = key.text().toUpper();
+    PickerWindow window(&form, memberOf(picker_), choices(),
+                        !typed.isEmpty() && typed[0].isPrint() ? typed : QString());
+    runDialog(window);
+    if (window.chosen) {
+        setValue(*window.chosen);
+        if (action_)
+            action_();
+        form.step(Form::Forward);
+    }
+    return true;
+}
+
+MonthBox::MonthBox(Form* owner, const QString& name, const QString& label)
+    : PickerBox(owner, name, label, name.endsWith('1') ? Picker::qvmotpu2 : Picker::qvmotpu) {}
+
+} // namespace zemra::ui

@@ -1,0 +1,176 @@
+#include "ui/preview.h"
+
+#include <QAbstractScrollArea>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+
+namespace zemra::ui {
+
+class PageView : public QAbstractScrollArea, public Control {
+public:
+    PageView(Form* owner, const report::Report& report, std::function<void(int)> turnTo)
+        : QAbstractScrollArea(owner), Control(owner, this, "page", {}), report_(report), turnTo_(std::move(turnTo)) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        viewport()->installEventFilter(owner);
+        verticalScrollBar()->setSingleStep(40);
+        horizontalScrollBar()->setSingleStep(40);
+    }
+
+    int page() const { return page_; }
+
+    void showPage(int index) {
+        page_ = index;
+        verticalScrollBar()->setValue(0);
+        viewport()->update();
+    }
+
+    void zoom(double factor) {
+        zoom_ = std::clamp(zoom_ * factor, 0.3, 4.0);
+        measure();
+    }
+
+private:
+    static constexpr int margin = 12;
+
+    // Unzoomed, a wide page just fills the view, and an upright one has the same scale.
+    QSize paper() const {
+        const double scale = (viewport()->width() - 2 * margin) / report::paperSize(report::Orientation::Wide).width();
+        return (report::paperSize(report_.orientation) * scale * zoom_).toSize();
+    }
+
+    void measure() {
+        const QSize hidden = paper() + QSize(2 * margin, 2 * margin) - viewport()->size();
+        horizontalScrollBar()->setRange(0, std::max(0, hidden.width()));
+        verticalScrollBar()->setRange(0, std::max(0, hidden.height()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
+        verticalScrollBar()->setPageStep(viewport()->height());
+        viewport()->update();
+    }
+
+    void resizeEvent(QResizeEvent* /*event*/) override { measure(); }
+
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), QColor(0x7d, 0x87, 0x92));
+        const int left = std::max(margin, (viewport()->width() - paper().width()) / 2);
+        const QRect sheet(QPoint(left - horizontalScrollBar()->value(), margin - verticalScrollBar()->value()),
+                          paper());
+        painter.fillRect(sheet, Qt::white);
+        try {
+            report_.paintPage(painter, typefaces_, sheet, page_);
+        } catch (const std::exception& failure) {
+            painter.fillRect(sheet, Qt::white);
+            painter.drawText(viewport()->rect(), Qt::AlignCenter, failure.what());
+        }
+    }
+
+    // The wheel runs on into the neighbouring page.
+    void wheelEvent(QWheelEvent* event) override {
+        const QScrollBar& bar = *verticalScrollBar();
+        const int notch = event->angleDelta().y();
+        if (notch < 0 && bar.value() == bar.maximum() && page_ + 1 < report_.pageCount) {
+            turnTo_(page_ + 1);
+        } else if (notch > 0 && bar.value() == 0 && page_ > 0) {
+            turnTo_(page_ - 1);
+            verticalScrollBar()->setValue(bar.maximum());
+        } else {
+            QAbstractScrollArea::wheelEvent(event);
+        }
+    }
+
+    bool takeKey(const QKeyEvent& key) override {
+        switch (key.key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            turnTo_(page_ + (key.key() == Qt::Key_PageUp ? -1 : 1));
+            return true;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            turnTo_(key.key() == Qt::Key_Home ? 0 : report_.pageCount);
+            return true;
+        case Qt::Key_Escape:
+            form.exit();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    const report::Report& report_;
+    std::function<void(int)> turnTo_;
+    report::Typefaces typefaces_;
+    int page_ = 0;
+    double zoom_ = 1;
+};
+
+Preview::Preview(MainWindow& window, report::Report shown)
+    : Form(window, shown.name, "Print Preview"), report(std::move(shown)),
+      view_(new PageView(this, report, [this](int index) { turnTo(index); })) {
+    fill(*view_);
+    addButtons({cmdfirst, cmdback, txtpage, txtpages, cmdnext, cmdlast, cmdzoomin, cmdzoomout, cmdprint});
+    addExit(cmdexit);
+
+    const auto thenBackToPage = [this](Button& button, std::function<void()> action) {
+        button.onPress([this, action = std::move(action)] {
+            action();
+            view_->focus();
+        });
+    };
+    thenBackToPage(cmdfirst, [this] { turnTo(0); });
+    thenBackToPage(cmdback, [this] { turnTo(view_->page() - 1); });
+    thenBackToPage(cmdnext, [this] { turnTo(view_->page() + 1); });
+    thenBackToPage(cmdlast, [this] { turnTo(report.pageCount); });
+    thenBackToPage(cmdzoomin, [this] { view_->zoom(1.25); });
+    thenBackToPage(cmdzoomout, [this] { view_->zoom(0.8); });
+    thenBackToPage(cmdprint, [this] { printThroughDialog(); });
+    txtpage.afterLeave([this] { turnTo(txtpage.value() - 1); });
+}
+
+void Preview::clear() {
+    Form::clear();
+    txtpages.setValue(QString("of %1").arg(report.pageCount));
+    turnTo(0);
+}
+
+void Preview::turnTo(int index) {
+    view_->showPage(std::clamp(index, 0, report.pageCount - 1));
+    txtpage.setValue(view_->page() + 1);
+}
+
+void Preview::printThroughDialog() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(report.name);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QPrintDialog::PrintCurrentPage);
+    dialog.setMinMax(1, report.pageCount);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    if (printer.printRange() == QPrinter::CurrentPage)
+        printer.setFromTo(view_->page() + 1, view_->page() + 1);
+    const bool all = printer.fromPage() == 0;
+    printPages(mainWindow, report, printer, all ? 0 : printer.fromPage() - 1,
+               (all ? report.pageCount : std::min(printer.toPage(), report.pageCount)) - 1);
+}
+
+void printPages(MainWindow& window, const report::Report& report, QPrinter& printer, int first, int last) {
+    if (first > last)
+        throw Refusal("The Report Has No Such Pages ..... ");
+    const ProgressWindow working(window, "Printing .... ");
+    printer.setFullPage(true);
+    report.print(printer, first, last, [&](int index) {
+        working.progress.report([&] { return QString("Printing Page %1 of %2").arg(index + 1).arg(last + 1); });
+    });
+    // Qt does not notice when a disk fills up under a PDF.
+    QFile pdf(printer.outputFileName());
+    const bool cutShort = !pdf.fileName().isEmpty()
+                          && !(pdf.open(QFile::ReadOnly) && pdf.seek(std::max<qint64>(0, pdf.size() - 16))
+                               && pdf.readAll().contains("%%EOF"));
+    if (cutShort || printer.printerState() == QPrinter::Error)
+        throw dbf::Error("Printing failed. " + pdf.fileName());
+}
+
+} // namespace zemra::ui

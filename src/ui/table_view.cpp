@@ -1,0 +1,124 @@
+#include "ui/grid.h"
+
+#include <QHeaderView>
+
+#include <numeric>
+
+namespace zemra::ui {
+
+class TableView::Model : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void show(report::Tabulation next) {
+        beginResetModel();
+        table = std::move(next);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(table.rows); }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(table.columns.size());
+    }
+
+    QString text(size_t row, size_t column) const {
+        // Painting cannot show a message; whatever works with a damaged value will.
+        try {
+            return report::cellText(table.cell(row, column));
+        } catch (const std::exception&) {
+            return "?";
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return text(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole)
+            return headerData(index.column(), Qt::Horizontal, role);
+        if ((role != Qt::ForegroundRole && role != Qt::BackgroundRole) || !colours)
+            return {};
+        const auto [ink, paper] = colours(index.row(), index.column());
+        const QColor colour = role == Qt::ForegroundRole ? ink : paper;
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= table.columns.size())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return int(table.columns[section].alignment() | Qt::AlignVCenter);
+        return role == Qt::DisplayRole ? table.columns[section].caption : QVariant();
+    }
+
+    report::Tabulation table;
+    std::function<Colours(size_t, int)> colours;
+};
+
+TableView::TableView(QWidget* parent) : QTableView(parent), model_(new Model(this)) {
+    setModel(model_);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(20);
+    verticalHeader()->setDefaultSectionSize(23);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void TableView::colourCells(std::function<Colours(size_t, int)> colours) {
+    model_->colours = std::move(colours);
+}
+
+void TableView::display(report::Tabulation table) {
+    constexpr size_t samples = 60;
+    model_->show(std::move(table));
+    const size_t rows = model_->table.rows;
+    const QFontMetrics metrics = fontMetrics();
+    naturalWidths_.assign(model_->table.columns.size(), 0);
+    for (size_t column = 0; column < naturalWidths_.size(); ++column)
+        for (size_t i = 0, taken = std::min(rows, samples); i < taken; ++i)
+            naturalWidths_[column] =
+                std::max(naturalWidths_[column],
+                         metrics.horizontalAdvance(model_->text(rows - 1 - i * rows / taken, column)) + 14);
+    fitColumns();
+    selectRow(0);
+}
+
+// Spare room is shared out, mostly to texts; a lack of it is taken from the widest, but never from a caption.
+void TableView::fitColumns() {
+    const auto& columns = model_->table.columns;
+    const int room = viewport()->width();
+    std::vector<int> widths(columns.size());
+    const auto total = [&] { return std::accumulate(widths.begin(), widths.end(), 0); };
+    for (int cap = room; cap == room || (total() > room && cap > 110); cap -= 4)
+        for (size_t column = 0; column < widths.size(); ++column)
+            widths[column] =
+                std::max(std::min(naturalWidths_[column], cap), horizontalHeader()->sectionSizeHint(int(column)));
+
+    const auto weight = [&](size_t column) {
+        return columns[column].kind == report::Kind::Text ? widths[column] * widths[column] / 100 + 1 : 30;
+    };
+    int spare = std::max(0, room - total());
+    int weights = 0;
+    for (size_t column = 0; column < widths.size(); ++column)
+        weights += weight(column);
+    for (size_t column = 0; column < widths.size(); ++column) {
+        const int share = spare * weight(column) / weights;
+        spare -= share;
+        weights -= weight(column);
+        setColumnWidth(int(column), widths[column] + share);
+    }
+}
+
+void TableView::resizeEvent(QResizeEvent* event) {
+    fitColumns();
+    QTableView::resizeEvent(event);
+}
+
+} // namespace zemra::ui
