@@ -1,0 +1,202 @@
+// Every menu of the program, as a table of captions and the screens that they open.
+
+#include "shell/screens/menus.h"
+
+#include "masters/screens/screens.h"
+#include "ui/code_box.h"
+
+namespace zemra::shell {
+namespace {
+
+using namespace ui;
+using Opener = std::function<void(MainWindow&)>;
+using OpenerWithCode = void (*)(MainWindow&, const QString&);
+
+Opener with(const QString& code, OpenerWithCode open) {
+    if (!open)
+        return {};
+    return [=](MainWindow& window) { open(window, code); };
+}
+
+void openMenu(MainWindow& window, const QString& name, const QString& caption, const Menu& menu,
+              const QString& exitName = "cmdexit") {
+    MenuForm form(window, name, caption, exitName);
+    form.addSections(menu);
+    window.run(form);
+}
+
+// clang-format off
+
+void qvmamenu(MainWindow& window) {
+    using namespace masters;
+    openMenu(window, "qvmamenu", "Manyata Menu", {
+        {"Masters", {
+            {"Region Master", openRegionMaster, "cmdnw"},
+            {"District Master", openDistrictMaster, "cmdex"},
+            {"Taluka Master", openTalukaMaster, "cmdae"},
+            {"Course Master", openCourseMaster, "cmdrg"},
+            {"Institute Master", nullptr, "Cmb11"},
+            {"Institute Sanctioned Intake", nullptr, "Cmb12"}}},
+        {"Reports", {
+            {"District Wise Course Wise Intake", nullptr, "Cmb13"},
+            {"District Wise Sanction Intake Report", openDistrictIntakeReport, "Cmb14"},
+            {"Duration of Course Report", nullptr, "Cmb15"},
+            {"District Wise Sanctioned Intake", nullptr, "Cmb16"},
+            {"Less Than 60% Admission Report", nullptr, "Cmb110"}}},
+        {"New Institutes", {
+            {"Import District Wise New Institute ", nullptr, "Cmb17"},
+            {"District Wise Sanctioned Institute ", nullptr, "Cmb18"},
+            {"Upload Sectioned Institute", nullptr, "cmdexit"}}}},
+        "Cmb19");
+}
+
+// The head office works for whichever institute is typed here; the box may stay empty.
+class qvenmenu : public MenuForm {
+public:
+    explicit qvenmenu(MainWindow& window) : MenuForm(window, "qvenmenu", "Enrollment Main", "Cmb11") {
+        panel().row({txtinscode});
+        addSections({
+            {"Students", {
+                {"&New Student", forInstitute(nullptr), "cmdnw"},
+                {"&Ex-Student", forInstitute(nullptr), "cmdex"},
+                {"&Already Enrolled (Old Student)", forInstitute(nullptr), "cmdae"},
+                {"&Regular", forInstitute(nullptr), "cmdrg"}}},
+            {"Examination And Fees", {
+                {"Exam &Time Table", nullptr, "cmdexit"},
+                {"DD-Details Entry", forInstitute(nullptr), "Cmb12"}}}});
+    }
+
+private:
+    Opener forInstitute(OpenerWithCode open) {
+        if (!open)
+            return {};
+        return [this, open](MainWindow& window) { open(window, txtinscode.value()); };
+    }
+
+    CodeBox txtinscode{this, instituteCode().labelled("Institute Code")};
+};
+
+void qvhomenu(MainWindow& window) {
+    openMenu(window, "qvhomenu", "HO Process & Global Marking Module", {
+        {"Numbers And Registers", {
+            {"&Generation Of Enrolment No && Report", nullptr},
+            {"&Seat No Generation", nullptr},
+            {"&Enrolment Register", nullptr},
+            {"&Hall Ticket Register", nullptr},
+
+            {"Student Register", nullptr},
+            {"State Level Course wise No. of Student", nullptr}}},
+
+        {"Examination Lists", {
+            {"&Question Paper Indent", nullptr},
+            {"&District Wise Statistical Report", nullptr},
+            {"&Attendance List", nullptr},
+            {"&Exam Center Wise List", nullptr},
+            {"Evaluation S&heet (Theory)", nullptr},
+            {"Evaluation Sheet (Other Then Theory)", nullptr}}},
+
+        {"Global Marking", {
+            {"Gl&obal Marking - Report", nullptr},
+            {"Global &Marking Decision - Input", nullptr}}}});
+}
+
+// The district and region screens offer the same lists as the head office's menu does.
+MenuForm::Section districtLevel() {
+    return {"District Level", {
+        {"District Level - DD Details Institute Wise", nullptr},
+        {"District Level - DD Details All List", nullptr},
+        {"District Level - Course Duration Wise", nullptr},
+        {"District Level - Exam Center Selection", nullptr},
+        {"District Level - Questionaire Packets", nullptr}}};
+}
+
+MenuForm::Section regionLevel() {
+    return {"Region Level", {
+        {"Region Level - Course Duration Wise", nullptr},
+        {"Region Level - DD Details All List", nullptr},
+        {"Region Level - DD Details District Wise", nullptr}}};
+}
+
+void qvdrmenu(MainWindow& window) {
+    openMenu(window, "qvdrmenu", "District & RO Menu", {
+        districtLevel(),
+        regionLevel(),
+        {"Marks", {
+            {"Export Marks Data To District", nullptr}}}});
+}
+
+void qvhrmenu(MainWindow& window) {
+    openMenu(window, "qvhrmenu", "HO Reporting Module", {
+        {"Results", {
+            {"Result Processing", nullptr},
+            {"Gazette Report", nullptr},
+            {"Mark Sheet Processing", nullptr},
+            {"Certificate Processing", nullptr},
+            {"Re-Valuation/Re-Totaling Data Input", nullptr},
+            {"Re-Valuation/Re-Totaling - Gazatte, Certificate, Marksheet", nullptr}}},
+
+        {"Letters And Statistics", {
+            {"Forwarding Letter - Institute Wise", nullptr},
+            {"Forwarding Letter - District Wise", nullptr},
+            {"Forwarding Letter - Region Wise", nullptr},
+            {"Statistic Report - State Wise With Held Result / NR Report", nullptr},
+            {"Report - Student Failed In Term Work", nullptr},
+            {"Statistic Report - State Level Examination", nullptr}}}});
+}
+
+} // namespace
+
+Menu headOfficeMenu() {
+    return {
+        {"Modules", {
+            {"Manyata", qvmamenu},
+            {"Enrolment", [](MainWindow& window) { window.open<qvenmenu>(); }},
+            {"HO Process && Global Marking", qvhomenu},
+            {"District && RO", qvdrmenu},
+            {"Ho Reporting", qvhrmenu}}},
+        {"Imports", {
+            {"Import Data From Region", nullptr},
+            {"Import Ex-Center Data From District", nullptr},
+
+            {"Import Marks Data From District", nullptr}}}};
+}
+
+Menu regionMenu(const QString& regcode) {
+    return {
+        {"Exchange", {
+            {"Import Data From District", with(regcode, nullptr)},
+            {"Export Data To HO", with(regcode, nullptr)}}},
+        regionLevel()};
+}
+
+Menu districtMenu(const QString& discode) {
+    return {
+        {"Students", {
+            {"Student Register", nullptr},
+
+            {"Import Data From Institute", with(discode, nullptr)},
+            {"Export Data To RO", with(discode, nullptr)}}},
+        districtLevel(),
+        {"Marks", {
+            {"Marks S&heet Entry (Theory)", with(discode, nullptr)},
+            {"Marks Sheet E&ntry (Other Then Theory)", with(discode, nullptr)},
+            {"Export Marks Data To HO", with(discode, nullptr)}}}};
+}
+
+Menu instituteMenu(const QString& inscode) {
+    return {
+        {"Students", {
+            {"&New Student", with(inscode, nullptr)},
+            {"&Ex-Student", with(inscode, nullptr)},
+            {"&Already Enrolled (Old Student)", with(inscode, nullptr)}}},
+        {"Office", {
+            {"&DD / Challan Detail Entry", with(inscode, nullptr)},
+
+            {"Export &Data", with(inscode, nullptr)},
+
+            {"Student Register", nullptr}}}};
+}
+
+// clang-format on
+
+} // namespace zemra::shell

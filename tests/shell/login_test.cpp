@@ -1,0 +1,124 @@
+#include "shell/screens/program.h"
+#include "support/clerk.h"
+
+#include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "ui/main_window.h"
+
+namespace zemra::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+bool quitIsEnabled(const Clerk& clerk) {
+    return clerk.window().menuBar()->actions().front()->isEnabled();
+}
+
+TEST(Login, EachRoleLogsInByKeyboardAndExitsToAClearedForm) {
+    TestOffice office(sample::Stage::Masters);
+    Clerk clerk(office);
+    const std::vector<std::array<QString, 5>> roles{{"qh47tz", "", "qvmainsc", "txt1", "05/03/2026 09:30:15"},
+                                                    {"580724", "02", "qvmainrg", "txtregname", "COASTAL"},
+                                                    {"917350", "01", "qvmaindi", "txtdisname", "AMARPUR"},
+                                                    {"604182", "010001", "qvmainin", "txtinscode1", "010001"}};
+    for (const auto& [entryCode, officeCode, screen, box, shown] : roles) {
+        clerk.logIn(entryCode, officeCode);
+        EXPECT_EQ(clerk.form(), screen);
+        EXPECT_EQ(clerk.text(box), shown);
+        EXPECT_TRUE(quitIsEnabled(clerk));
+        clerk.press("Exit");
+        EXPECT_EQ(clerk.texts({"txtpassword", "txtentcode"}), "|");
+        EXPECT_FALSE(quitIsEnabled(clerk));
+    }
+}
+
+TEST(Login, RefusesAWrongPasswordEntryCodeOrOffice) {
+    TestOffice office(sample::Stage::Masters);
+    Clerk clerk(office);
+    clerk.open(shell::serve);
+
+    clerk.keys("\r");
+    EXPECT_EQ(clerk.focus(), "txtpassword");
+    clerk.keys("wrong\r");
+    clerk.expectMessage("Error", "Invalid Password !!!", "Try Again");
+    clerk.keys("knob\r111111\r");
+    clerk.expectMessage("Information", "Invalid Code ....... ");
+    EXPECT_FALSE(clerk.enabled("Log In"));
+
+    const std::vector<std::array<QString, 2>> offices{
+        {"580724", "Region"}, {"917350", "District"}, {"604182", "Institute"}};
+    for (const auto& [entryCode, kind] : offices) {
+        clerk.type("txtentcode", entryCode + "\r99\r");
+        clerk.expectMessage("Information", kind + " Code Not Found ...... ");
+        clerk.keys(kind == "Institute" ? "010001" : "01");
+    }
+    clerk.type("txtpassword", "wrong\r");
+    clerk.expectMessage("Error", "Invalid Password !!!");
+    EXPECT_FALSE(clerk.enabled("Log In"));
+}
+
+TEST(Login, LogInTestsAgainTheBoxesThatWerePassedBy) {
+    TestOffice office(sample::Stage::Masters);
+    Clerk clerk(office);
+    clerk.open(shell::serve);
+
+    clerk.keys("knob\r917350\r04");
+    clerk.type("txtentcode", "580724");
+    clerk.press("Log In");
+    clerk.expectMessage("Information", "Region Code Not Found ...... ");
+
+    clerk.keys("01");
+    clerk.type("txtentcode", "\b");
+    clerk.press("Log In");
+    clerk.expectMessage("Information", "Invalid Code ....... ");
+    EXPECT_EQ(clerk.form(), "qvmenu");
+}
+
+TEST(ShutDown, CopiesThePhotographsUnlessTheLatestLoginWasTheHeadOffices) {
+    for (const bool headOfficeLast : {true, false}) {
+        TestOffice office(sample::Stage::Masters);
+        writeFile(office.drive.photos.pathOf("P1.JPG"), "new");
+        writeFile(office.drive.photos.pathOf("notes.txt"), "not a picture");
+        writeFile(office.drive.photosOut.pathOf("p1.jpg"), "old");
+        Clerk clerk(office);
+        clerk.logIn("QH47TZ");
+        if (headOfficeLast) {
+            clerk.press("Manyata");
+            clerk.press("Region Master");
+            clerk.key(Qt::Key_Q, Qt::AltModifier);
+        } else {
+            clerk.press("Exit");
+            clerk.logIn("580724", "01");
+            clerk.press("Exit");
+            clerk.press("Exit");
+        }
+        EXPECT_EQ(clerk.form(), "");
+        EXPECT_THAT(office.files("DEVORIZO/PHOTO"), ElementsAre(std::pair<const QString, QByteArray>(
+                                                        "DEVORIZO/PHOTO/p1.jpg", headOfficeLast ? "old" : "new")));
+    }
+}
+
+TEST(ShutDown, SaysSoWhenThePhotographsCannotBeCopied) {
+    TestOffice office;
+    writeFile(office.drive.photos.pathOf("P1.JPG"), "picture");
+    QDir().rmdir(office.drive.photosOut.path());
+    Clerk clerk(office);
+    clerk.open(shell::serve);
+    clerk.press("Exit");
+    EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("photographs into \\DEVORIZO\\PHOTO\\"));
+}
+
+TEST(StartUp, WithoutTheDataFolderOnlySaysSo) {
+    const QTemporaryDir drive;
+    TestOffice elsewhere;
+    Clerk clerk(elsewhere);
+    clerk.open([&](ui::MainWindow&) { shell::qvmain(drive.path()); });
+    clerk.expectMessage("Information", "The Directory ZEMRA Does not exists.");
+    EXPECT_TRUE(QDir(drive.path()).isEmpty());
+}
+
+} // namespace
+} // namespace zemra::test

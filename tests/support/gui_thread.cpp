@@ -1,0 +1,93 @@
+#include "support/gui_thread.h"
+
+#include "ui/main_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSemaphore>
+
+#include <thread>
+
+namespace zemra::test {
+namespace {
+
+class Turns : public QApplication {
+public:
+    Turns(int& argc, char** argv) : QApplication(argc, argv) {
+        connect(eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, this, &Turns::onIdle);
+    }
+
+    void waitForProgram() {
+        storysTurn_.acquire();
+        if (failure_)
+            std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+
+    void give(std::function<void()> action) {
+        next_ = std::move(action);
+        programsTurn_.release();
+    }
+
+private:
+    void onIdle() {
+        // A few more rounds let window activation and layouts settle.
+        constexpr int quietRounds = 3;
+        if (++idleRounds_ < quietRounds) {
+            eventDispatcher()->wakeUp();
+            return;
+        }
+        storysTurn_.release();
+        programsTurn_.acquire();
+        idleRounds_ = 0;
+        const auto run = [this, action = next_] {
+            try {
+                action();
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+        };
+        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+    }
+
+    QSemaphore storysTurn_, programsTurn_;
+    std::function<void()> next_;
+    std::exception_ptr failure_;
+    int idleRounds_ = 0;
+};
+
+// Qt's warnings about what an off-screen display or a font cannot do would drown the real ones.
+void logMessage(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text) {
+    if (!text.contains(QRegularExpression("This plugin does not support|XDG_RUNTIME_DIR|OpenType support missing")))
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
+int runBesideGui(int argc, char** argv, const std::function<int()>& story) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1"); // GLib's loop claims to be idle before it is
+    qInstallMessageHandler(logMessage);
+
+    Turns application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::applyLook();
+
+    int result = 0;
+    const std::jthread teller([&] {
+        application.waitForProgram();
+        result = story();
+        application.give([] { QCoreApplication::exit(); });
+    });
+    QApplication::exec();
+    return result;
+}
+
+void onGui(std::function<void()> action) {
+    auto& turns = static_cast<Turns&>(*QCoreApplication::instance());
+    turns.give(std::move(action));
+    turns.waitForProgram();
+}
+
+} // namespace zemra::test
