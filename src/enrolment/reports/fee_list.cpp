@@ -1,0 +1,29 @@
+#include "enrolment/reports/layouts.h"
+#include "report/listing.h"
+
+namespace zemra::enrolment::reports {
+
+using namespace report;
+
+Report qvdlddar(const Office& office, const QString& mtital, const List<Fee>& rows) {
+    const auto district = [](const Fee& fee) {
+        return QString("Region %1  %2      District %3  %4")
+            .arg(fee.regcode.str(), fee.regname.str(), fee.discode.str(), fee.disname.str());
+    };
+    const auto institute = [](const Fee& fee) { return "Institute " + fee.inscode.str() + "  " + fee.insname.str(); };
+    const auto exam = [](const Fee& fee) { return fee.adcmonth.str() + ' ' + QString::number(fee.adyear); };
+    return Listing("qvdlddar", {office.compname, mtital, "As On " + dateText(office.today())}, rows)
+        .group(district, &Fee::regcode, &Fee::discode)
+        .totalLabel({})
+        .group(institute, &Fee::inscode)
+        .totalLabel("Institute Total")
+        .columns({Column<Fee>::serial("Sr.No"),
+                  {"Exam", exam},
+                  {"DD No", &Fee::ddno},
+                  {"DD Date", &Fee::dddate},
+                  {"Bank Name", &Fee::bankname},
+                  {"Branch", &Fee::bankbranch},
+                  {"DD Amount", &Fee::ddamt, summed}});
+}
+
+} // namespace zemra::enrolment::reports
