@@ -1,5 +1,6 @@
 #include "shell/screens/login.h"
 
+#include "exchange/files.h"
 #include "ui/form.h"
 
 namespace zemra::shell {
@@ -104,8 +105,10 @@ private:
         if (role_ != Role::HeadOffice && !officeCodeHolds(codeBox))
             return;
         office.qvdbcre();
+        const Role role = role_.value_or(Role::Institute);
+        exchange::createExchangeFiles(office, role, codeBox.value());
         office.gentcode = txtentcode.value();
-        accepted = Login{role_.value_or(Role::Institute), codeBox.value()};
+        accepted = Login{role, codeBox.value()};
         exit();
     }
 
