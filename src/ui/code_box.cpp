@@ -96,4 +96,13 @@ void CodeBox::setValue(const QString& code) {
         follow_();
 }
 
+InstituteBoxes::InstituteBoxes(Form* owner, CodeKind institute)
+    : txtinscode(owner, std::move(institute)), txttalcode(owner, talukaCode().locked()),
+      txtdiscode(owner, districtCode().locked()), txtregcode(owner, regionCode().locked()) {
+    txttalcode.kept = txtdiscode.kept = txtregcode.kept = true; // they follow the institute
+    txtinscode.onCode([this, owner] {
+        setPlace(owner->tables.intmst.find(&tbintmst::inscode, txtinscode.value()).value_or(tbintmst()));
+    });
+}
+
 } // namespace zemra::ui

@@ -57,4 +57,36 @@ private:
     std::function<void()> follow_;
 };
 
+// An institute's code, and the locked taluka, district and region that follow from it.
+class InstituteBoxes {
+public:
+    explicit InstituteBoxes(Form* owner, CodeKind institute = instituteCode());
+
+    // The four codes as a stored row holds them, whatever the institute master now says.
+    void setValue(const auto& row) {
+        txtinscode.setValue(row.inscode);
+        setPlace(row);
+    }
+
+    // A blank row with the four codes.
+    template <class Row>
+    Row as() const {
+        Row row{};
+        row.inscode = txtinscode.value();
+        row.talcode = txttalcode.value();
+        row.discode = txtdiscode.value();
+        row.regcode = txtregcode.value();
+        return row;
+    }
+
+    CodeBox txtinscode, txttalcode, txtdiscode, txtregcode;
+
+private:
+    void setPlace(const auto& row) {
+        txttalcode.setValue(row.talcode);
+        txtdiscode.setValue(row.discode);
+        txtregcode.setValue(row.regcode);
+    }
+};
+
 } // namespace zemra::ui
