@@ -1,5 +1,6 @@
 #include "sample/board.h"
 
+#include "examination/numbering.h"
 #include "sample/names.h"
 
 #include <random>
@@ -265,6 +266,64 @@ private:
     std::vector<Class> classes_;
 };
 
+// Of every forty students, nine meet with a mishap; the others pass every paper, some barely and some very well.
+void markStudent(const dbf::Editor<tbhalltk>& tickets, const List<tbhalltk>& papers, int number, std::mt19937& random) {
+    const auto below = [&](int limit) { return int(random() % limit); };
+    const int ability = below(75); // per cent of the way from the minimum to the maximum
+    const List<tbhalltk> written = papers.where([](const tbhalltk& paper) { return paper.clearyn != "Y"; });
+    for (const tbhalltk& paper : written) {
+        const int share = std::clamp(ability - 12 + below(25), 0, 100);
+        tickets.change(paper).obtmarks = paper.minmarks + (paper.maxmarks - paper.minmarks) * share / 100;
+    }
+
+    const auto fallShort = [&](const char* type, int marks, const char* remark = "") {
+        const List<tbhalltk> ofType = written.where([&](const tbhalltk& paper) { return paper.typecode == type; });
+        if (ofType.empty())
+            return;
+        tbhalltk& paper = tickets.change(ofType[random() % ofType.size()]);
+        paper.obtmarks = std::max(0, paper.minmarks - marks);
+        paper.remark1 = remark;
+    };
+    constexpr int everything = 999;
+    switch (number % 40) {
+    case 3:
+    case 17:
+    case 29:
+        return fallShort(paperType::theory, 1 + below(5));
+    case 7:
+        fallShort(paperType::theory, 6 + below(12));
+        [[fallthrough]];
+    case 21:
+        return fallShort(paperType::theory, 12 + below(6));
+    case 11:
+        return fallShort(paperType::practical, 1 + below(20));
+    case 14:
+        return fallShort(paperType::theory, everything, "AB");
+    case 25:
+        return fallShort(paperType::termWork, 1 + below(15));
+    case 36:
+        return fallShort(paperType::theory, everything, "NR");
+    }
+}
+
+// In several transactions, since each keeps a copy of every row that it changes.
+void mark(Office& office) {
+    constexpr size_t rowsAtOnce = 100'000;
+    std::mt19937 random{2027};
+    int number = 0;
+    for (size_t done = 0, all = office.tables.halltk.all().size(); done < all;)
+        office.transact([&](Transaction& transaction) {
+            const auto tickets = transaction.edit(office.tables.halltk);
+            std::vector<List<tbhalltk>> students = tickets.all().slice(done, rowsAtOnce).runsOf(&tbhalltk::seatno);
+            if (done + rowsAtOnce < all)
+                students.pop_back(); // the slice may have ended among this one's papers
+            for (const List<tbhalltk>& papers : students) {
+                markStudent(tickets, papers, number++, random);
+                done += papers.size();
+            }
+        });
+}
+
 } // namespace
 
 void fill(Office& office, const Size& size, Stage stage) {
@@ -274,6 +333,12 @@ void fill(Office& office, const Size& size, Stage stage) {
         if (stage >= Stage::Enrolled)
             maker.enrolment();
     });
+    if (stage >= Stage::Seated) {
+        examination::giveEnrolmentNumbers(office, {admissionYear, admissionMonth});
+        examination::giveSeatNumbers(office, {admissionYear, admissionMonth}, {examYear, examMonth});
+    }
+    if (stage >= Stage::Marked)
+        mark(office);
 }
 
 } // namespace zemra::sample

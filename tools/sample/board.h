@@ -25,6 +25,8 @@ struct Size {
 enum class Stage {
     Masters,  // regions "01"..., districts "01"..., talukas "011"..., institutes "010001"..., courses "100101"...
     Enrolled, // students with eight papers each, fees, time table, exam centres "C0101"... and packets
+    Seated,   // enrolment numbers "2570100001"..., seats "2606010001"... and their hall-ticket rows
+    Marked,   // marks on those rows: most students pass, some fail, a few are absent or withheld; no grace yet
 };
 
 // Fills the empty tables of a prepared office.
