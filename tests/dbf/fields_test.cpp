@@ -1,0 +1,68 @@
+#include "support/test_office.h"
+
+namespace zemra::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Text, KeepsAnyScriptAndCutsBetweenCharacters) {
+    const QString devanagari = QString("कमल").repeated(13);
+    const Text<"name", 40> full = devanagari;
+    EXPECT_EQ(full.str(), devanagari);
+    EXPECT_EQ((Text<"name", 6>("Zoë").stored()), "Zo\xEB   ");
+
+    // The last two end in SCSU's two-byte mode, and in a byte that looks like padding.
+    for (const QString text : {"", " A", "श्री. Rao", "தமிழ் ਪੰਜਾਬੀ", "😀", "漢字漢字", "a\u0120", "漢字\u4E20"}) {
+        const Text<"name", 30> field = text;
+        EXPECT_EQ(field.str(), text);
+        EXPECT_TRUE(field == text + "  ");
+        EXPECT_EQ((Text<"wider", 60>(field).view()), field.view());
+        EXPECT_EQ((Text<"narrower", 24>(field).view()), field.view());
+        EXPECT_EQ((Text<"narrower", 24>(field).str()), text);
+    }
+
+    EXPECT_EQ((Text<"name", 3>("ABCD").str()), "ABC");
+    EXPECT_EQ((Text<"name", 4>("कमकि").str()), "कम");
+    EXPECT_EQ((Text<"name", 4>(Text<"wider", 9>("कमकि")).str()), "कम");
+    EXPECT_EQ((Text<"name", 3>("AB😀").str()), "AB");
+}
+
+TEST(Text, MatchesExactlyOrAnEmptyFilter) {
+    const Text<"discode", 3> code = "10";
+    EXPECT_TRUE(code.matches("") && code.matches("10") && code.matches("10 "));
+    EXPECT_FALSE(code.matches("1") || code.matches("100"));
+}
+
+TEST(Number, NeverLosesADigit) {
+    using Marks = Number<"marks", 3>;
+    EXPECT_EQ(Marks(-99).stored(), "-99");
+    EXPECT_EQ(Marks(7).stored(), "  7");
+    EXPECT_EQ(Marks().value(), 0);
+    EXPECT_THROW(Marks(1000), dbf::Error);
+    EXPECT_THROW(Marks(-100), dbf::Error);
+
+    using Percentage = Decimal<"stdper", 5>;
+    EXPECT_EQ(Percentage(Hundredths{5}).stored(), " 0.05");
+    EXPECT_EQ(Percentage(Hundredths{10000}).stored(), "100.0");
+    EXPECT_EQ(Percentage(Hundredths{10000}).value().str(), "100.00");
+    EXPECT_THROW(Percentage(Hundredths{10001}), dbf::Error);
+
+    for (const auto* damaged : {"***", "1 2", "-", "1.5", "1e3", "99999999999999999999"})
+        EXPECT_EQ(dbf::readNumber(damaged, 0), std::nullopt) << damaged;
+    EXPECT_EQ(dbf::readNumber(" 12.00", 0), 12);
+}
+
+TEST(Lists, OrderStablyAndLookUpExactly) {
+    const List<tbtaluka> rows({{"R2", "10", "A"}, {"R1", "1", "B"}, {"R2", "1", "C"}, {"R1", "10", "D"}});
+    const auto codes = [](const List<tbtaluka>& list) { return lines(list, &tbtaluka::talcode); };
+    EXPECT_THAT(codes(rows.orderedBy(&tbtaluka::discode)), ElementsAre("B", "C", "A", "D"));
+    EXPECT_THAT(codes(Groups(rows, &tbtaluka::discode)("1")), ElementsAre("B", "C"));
+    EXPECT_EQ(rows.runsOf(&tbtaluka::discode).size(), 3);
+
+    const Index index(rows, &tbtaluka::regcode, &tbtaluka::discode);
+    EXPECT_EQ(index(QString("R2"), Text<"wider", 6>("1")).talcode.str(), "C");
+    EXPECT_EQ(index.find("R", "21"), nullptr);
+}
+
+} // namespace
+} // namespace zemra::test

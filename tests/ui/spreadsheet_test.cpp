@@ -1,0 +1,72 @@
+#include "support/clerk.h"
+#include "ui/form.h"
+
+#include <QDir>
+
+namespace zemra::test {
+namespace {
+
+using testing::HasSubstr;
+
+ui::Spreadsheet fees() {
+    return {"Title",
+            {},
+            List<tbddinst>({{.admonth = 3, .discode = "07", .dddate = QDate(2026, 1, 31), .bankbranch = "=1+1"},
+                            {.admonth = 4, .discode = "8", .bankbranch = "शाखा"}}),
+            {{"'07", &tbddinst::discode, {.footer = "Total"}},
+             {"Branch", &tbddinst::bankbranch},
+             {"Date", &tbddinst::dddate},
+             {"Month", &tbddinst::admonth, report::summed}}};
+}
+
+TEST(Spreadsheet, HasTheBoardsCellsAndFormats) {
+    const QTemporaryDir folder;
+    ui::writeWorkbook(folder.filePath("a.xlsx"), "ZEMRA", fees());
+    const auto script = R"(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+print(book.sheetnames, sorted(map(str, book.active.merged_cells.ranges)))
+for row in book.active.iter_rows():
+    for cell in row:
+        if cell.value:
+            font = cell.font
+            print(cell.coordinate, cell.data_type, f"[{cell.value}]", cell.number_format,
+                  *([font.name, int(font.sz), font.u] if font.b else []))
+)";
+    EXPECT_EQ(python(script, {folder.filePath("a.xlsx")}), R"(['QVEXCEL'] ['A1:E1', 'A2:I2', 'A3:I3']
+A1 s [ZEMRA] General Calibri 14 single
+A2 s [Title] General Calibri 14 single
+A4 s [07] General Ccomic Sans MS 12 None
+B4 s [Branch] General Ccomic Sans MS 12 None
+C4 s [Date] General Ccomic Sans MS 12 None
+D4 s [Month] General Ccomic Sans MS 12 None
+A6 s [07] General
+B6 s [=1+1           ] General
+C6 d [2026-01-31 00:00:00] DD-MMM-YY
+D6 n [3] ##,##,##0_);[REd](#,##0)
+A7 s [8 ] General
+B7 s [शाखा           ] General
+D7 n [4] ##,##,##0_);[REd](#,##0)
+A10 s [Total] General Calibri 11 None
+D10 n [7] ##,##,##0_);[REd](#,##0) Calibri 11 None
+)");
+}
+
+TEST(Spreadsheet, SaysWhereItIsOrWhyItIsNot) {
+    TestOffice office;
+    Clerk clerk(office);
+    const auto exportFees = [](ui::MainWindow& window) { ui::qvexcel(window, "fees", fees()); };
+    clerk.window().desktop.openWorkbook = [](const QString&) { return false; };
+    for (const char* name : {"QVTMP/fees-20260305-093015.xlsx", "QVTMP/fees-20260305-093015-2.xlsx"}) {
+        clerk.open(exportFees);
+        clerk.expectMessage("QVK", "View Excel Sheet");
+        EXPECT_THAT(clerk.takeMessage("Information"), HasSubstr(name));
+    }
+
+    QDir(office.drive.scratch.path()).removeRecursively();
+    clerk.open(exportFees);
+    EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("Cannot write"));
+}
+
+} // namespace
+} // namespace zemra::test
