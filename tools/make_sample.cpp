@@ -1,4 +1,4 @@
-// Makes a head office's drive that holds a made-up board: zemra_sample FOLDER [STUDENTS]
+// Makes a head office's drive that holds a made-up board: zemra_sample FOLDER [STUDENTS [STAGE]]
 
 #include "sample/board.h"
 
@@ -14,8 +14,13 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QDir root(arguments.value(1));
-    if (arguments.size() < 2 || root.exists("ZEMRA") || !root.mkpath("ZEMRA")) {
-        std::cerr << "usage: zemra_sample FOLDER [STUDENTS], where FOLDER holds no drive yet\n";
+    const QStringList stages{"masters", "enrolled", "seated", "marked", "resulted", "revalued"}; // as in sample::Stage
+    const qsizetype stage = stages.indexOf(arguments.value(3, stages.last()).toLower());
+    if (arguments.size() < 2 || stage < 0 || root.exists("ZEMRA") || !root.mkpath("ZEMRA")) {
+        std::cerr << "usage: zemra_sample FOLDER [STUDENTS [STAGE]]\n"
+                  << "  FOLDER    holds no drive yet\n"
+                  << "  STUDENTS  0, or left out, for a small board\n"
+                  << "  STAGE     " << stages.join(", ").toStdString() << "; the last if left out\n";
         return 2;
     }
     try {
@@ -23,8 +28,7 @@ int main(int argc, char** argv) {
         Office office(root.path());
         office.prepare();
         const int students = arguments.value(2).toInt();
-        sample::fill(office, students > 0 ? sample::Size::stateBoard(students) : sample::Size(),
-                     sample::Stage::Enrolled);
+        sample::fill(office, students > 0 ? sample::Size::stateBoard(students) : sample::Size(), sample::Stage(stage));
         sample::drawPictures(office, sample::Size().students);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

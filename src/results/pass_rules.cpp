@@ -64,8 +64,8 @@ Tally tallyOf(const std::vector<Paper>& papers) {
 // practicals and holds 45 %.
 bool earnsSubjectCondonation(const Tally& tally) {
     const int64_t limit = nearest(tally.maximum, 100);
-    return tally.theoryShortfall <= limit && !tally.practicalFailed &&
-           Score{tally.obtained, tally.maximum}.reaches(45'00);
+    return tally.theoryShortfall <= limit && !tally.practicalFailed
+           && Score{tally.obtained, tally.maximum}.reaches(45'00);
 }
 
 // The totals and the percentage. Condoned marks count in both.

@@ -57,10 +57,10 @@ private:
         row.reval = {};
     }
 
-    const dbf::FieldCopier<tbentran, tbresult> copyStudent_{layoutOf<tbresult>().only(
-        &tbresult::enno, &tbresult::seatno, &tbresult::enid, &tbresult::apsname, &tbresult::apfname,
-        &tbresult::apfhname, &tbresult::entype, &tbresult::discode, &tbresult::regcode, &tbresult::talcode,
-        &tbresult::durname)};
+    const dbf::FieldCopier<tbentran, tbresult> copyStudent_{
+        layoutOf<tbresult>().only(&tbresult::enno, &tbresult::seatno, &tbresult::enid, &tbresult::apsname,
+                                  &tbresult::apfname, &tbresult::apfhname, &tbresult::entype, &tbresult::discode,
+                                  &tbresult::regcode, &tbresult::talcode, &tbresult::durname)};
     const dbf::FieldCopier<tbhalltk, tbresult> copyPaper_{layoutOf<tbresult>().only(
         &tbresult::inscode, &tbresult::coucode, &tbresult::couname, &tbresult::subname, &tbresult::typecode,
         &tbresult::maxmarks, &tbresult::minmarks, &tbresult::exyear, &tbresult::excmonth, &tbresult::gblmarks,

@@ -1,6 +1,9 @@
 #include "sample/board.h"
 
 #include "examination/numbering.h"
+#include "results/pass_rules.h"
+#include "results/processing.h"
+#include "results/revaluation.h"
 #include "sample/names.h"
 
 #include <random>
@@ -324,6 +327,18 @@ void mark(Office& office) {
         });
 }
 
+void revalue(Office& office) {
+    const auto failed = [](const tbresult2& student) { return student.stdstatus == results::status::failed; };
+    int number = 0;
+    for (const tbresult2& student : office.tables.result2.where(failed).slice(0, 6)) {
+        results::Revaluation revaluation = results::startRevaluation(office.tables, student.seatno.str());
+        if (++number % 3 != 0)
+            for (results::RevaluedPaper& paper : revaluation.papers)
+                paper.setMarks(std::max<int>(paper.obtmarks, paper.minmarks));
+        results::saveRevaluation(office, revaluation);
+    }
+}
+
 } // namespace
 
 void fill(Office& office, const Size& size, Stage stage) {
@@ -339,6 +354,10 @@ void fill(Office& office, const Size& size, Stage stage) {
     }
     if (stage >= Stage::Marked)
         mark(office);
+    if (stage >= Stage::Resulted)
+        results::processResults(office, monthName(examMonth), examYear);
+    if (stage >= Stage::Revalued)
+        revalue(office);
 }
 
 } // namespace zemra::sample

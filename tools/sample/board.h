@@ -27,6 +27,8 @@ enum class Stage {
     Enrolled, // students with eight papers each, fees, time table, exam centres "C0101"... and packets
     Seated,   // enrolment numbers "2570100001"..., seats "2606010001"... and their hall-ticket rows
     Marked,   // marks on those rows: most students pass, some fail, a few are absent or withheld; no grace yet
+    Resulted, // every student's result declared
+    Revalued, // the first six who failed revalued: four with their failed papers raised, two with no change
 };
 
 // Fills the empty tables of a prepared office.
