@@ -17,6 +17,11 @@ QSizeF paperSize(Orientation orientation);
 // The paper within its margins.
 QRectF printableArea(Orientation orientation);
 
+// A strip across `box`, `top` millimetres below its upper edge.
+inline QRectF strip(const QRectF& box, double top, double height) {
+    return {box.left(), box.top() + top, box.width(), height};
+}
+
 struct Heading {
     QString board;
     QString title;

@@ -56,6 +56,9 @@ protected:
         });
     }
 
+    // For a screen that shows no date.
+    void withoutAsOn() { txtdate.parentWidget()->hide(); }
+
     void offerClear() {
         offer(cmdclear, [this] { clear(); });
     }

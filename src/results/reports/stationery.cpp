@@ -18,14 +18,6 @@ void captioned(Page& page, const QRectF& box, const QString& caption, const QStr
     page.text(box.adjusted(1, captionHeight, -1, 0), value, {.size = size, .bold = true, .align = Qt::AlignHCenter});
 }
 
-QString regionalName(const tbentran& student) {
-    return QStringList{student.apsnamem.str(), student.apfnamem.str(), student.apfhnamem.str()}.join(' ').simplified();
-}
-
-QString codeAndName(const QString& code, const QString& name) {
-    return name.isEmpty() ? code : code + " - " + name;
-}
-
 QString resultText(const tbresult& paper) {
     if (paper.stdstatus != "HEL" || paper.stdgrade == "HELD" || paper.stdgrade == "WHEL")
         return paper.stdgrade.str();
