@@ -54,5 +54,6 @@ public:
 // Each is in the file of its name.
 void tables(Run& run);
 void program(Run& run);
+void enrolment(Run& run);
 
 } // namespace zemra::bench

@@ -14,6 +14,7 @@ constexpr int mostMegabytes = 500;
 const std::vector<std::pair<QString, void (*)(Run&)>> suites{
     {"tables", tables},
     {"program", program},
+    {"enrolment", enrolment},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include "shell/screens/menus.h"
 
+#include "enrolment/screens/screens.h"
 #include "masters/screens/screens.h"
 #include "ui/code_box.h"
 
@@ -57,19 +58,17 @@ public:
         panel().row({txtinscode});
         addSections({
             {"Students", {
-                {"&New Student", forInstitute(nullptr), "cmdnw"},
-                {"&Ex-Student", forInstitute(nullptr), "cmdex"},
-                {"&Already Enrolled (Old Student)", forInstitute(nullptr), "cmdae"},
-                {"&Regular", forInstitute(nullptr), "cmdrg"}}},
+                {"&New Student", forInstitute(enrolment::openNewStudentForm), "cmdnw"},
+                {"&Ex-Student", forInstitute(enrolment::openExStudentForm), "cmdex"},
+                {"&Already Enrolled (Old Student)", forInstitute(enrolment::openAlreadyEnrolledForm), "cmdae"},
+                {"&Regular", forInstitute(enrolment::openRegularStudentForm), "cmdrg"}}},
             {"Examination And Fees", {
-                {"Exam &Time Table", nullptr, "cmdexit"},
-                {"DD-Details Entry", forInstitute(nullptr), "Cmb12"}}}});
+                {"Exam &Time Table", enrolment::openTimeTable, "cmdexit"},
+                {"DD-Details Entry", forInstitute(enrolment::openFeeEntry), "Cmb12"}}}});
     }
 
 private:
     Opener forInstitute(OpenerWithCode open) {
-        if (!open)
-            return {};
         return [this, open](MainWindow& window) { open(window, txtinscode.value()); };
     }
 
@@ -186,11 +185,11 @@ Menu districtMenu(const QString& discode) {
 Menu instituteMenu(const QString& inscode) {
     return {
         {"Students", {
-            {"&New Student", with(inscode, nullptr)},
-            {"&Ex-Student", with(inscode, nullptr)},
-            {"&Already Enrolled (Old Student)", with(inscode, nullptr)}}},
+            {"&New Student", with(inscode, enrolment::openNewStudentForm)},
+            {"&Ex-Student", with(inscode, enrolment::openExStudentForm)},
+            {"&Already Enrolled (Old Student)", with(inscode, enrolment::openAlreadyEnrolledForm)}}},
         {"Office", {
-            {"&DD / Challan Detail Entry", with(inscode, nullptr)},
+            {"&DD / Challan Detail Entry", with(inscode, enrolment::openFeeEntry)},
 
             {"Export &Data", with(inscode, nullptr)},
 
