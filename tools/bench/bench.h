@@ -55,5 +55,6 @@ public:
 void tables(Run& run);
 void program(Run& run);
 void enrolment(Run& run);
+void exchange(Run& run);
 
 } // namespace zemra::bench

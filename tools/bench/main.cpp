@@ -15,6 +15,7 @@ const std::vector<std::pair<QString, void (*)(Run&)>> suites{
     {"tables", tables},
     {"program", program},
     {"enrolment", enrolment},
+    {"exchange", exchange},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "shell/screens/menus.h"
 
 #include "enrolment/screens/screens.h"
+#include "exchange/screens/screens.h"
 #include "masters/screens/screens.h"
 #include "ui/code_box.h"
 
@@ -154,8 +155,8 @@ Menu headOfficeMenu() {
             {"District && RO", qvdrmenu},
             {"Ho Reporting", qvhrmenu}}},
         {"Imports", {
-            {"Import Data From Region", nullptr},
-            {"Import Ex-Center Data From District", nullptr},
+            {"Import Data From Region", exchange::openHeadOfficeImport},
+            {"Import Ex-Center Data From District", exchange::openCentreImport},
 
             {"Import Marks Data From District", nullptr}}}};
 }
@@ -163,8 +164,8 @@ Menu headOfficeMenu() {
 Menu regionMenu(const QString& regcode) {
     return {
         {"Exchange", {
-            {"Import Data From District", with(regcode, nullptr)},
-            {"Export Data To HO", with(regcode, nullptr)}}},
+            {"Import Data From District", with(regcode, exchange::openRegionImport)},
+            {"Export Data To HO", with(regcode, exchange::openRegionExport)}}},
         regionLevel()};
 }
 
@@ -173,8 +174,8 @@ Menu districtMenu(const QString& discode) {
         {"Students", {
             {"Student Register", nullptr},
 
-            {"Import Data From Institute", with(discode, nullptr)},
-            {"Export Data To RO", with(discode, nullptr)}}},
+            {"Import Data From Institute", with(discode, exchange::openDistrictImport)},
+            {"Export Data To RO", with(discode, exchange::openDistrictExport)}}},
         districtLevel(),
         {"Marks", {
             {"Marks S&heet Entry (Theory)", with(discode, nullptr)},
@@ -191,7 +192,7 @@ Menu instituteMenu(const QString& inscode) {
         {"Office", {
             {"&DD / Challan Detail Entry", with(inscode, enrolment::openFeeEntry)},
 
-            {"Export &Data", with(inscode, nullptr)},
+            {"Export &Data", with(inscode, exchange::openInstituteExport)},
 
             {"Student Register", nullptr}}}};
 }

@@ -1,0 +1,101 @@
+#include "exchange/import.h"
+
+#include "exchange/files.h"
+#include "exchange/incoming.h"
+
+namespace zemra::exchange {
+namespace {
+
+// The further lines of a closing message; none if nothing was left out.
+QString leftOutLines(const QString& reason, QStringList codes) {
+    constexpr qsizetype mostOnScreen = 100;
+    codes.removeDuplicates();
+    if (codes.isEmpty())
+        return {};
+    const qsizetype more = codes.size() - mostOnScreen;
+    return "\nNot Imported, " + reason + " :\n" + codes.mid(0, mostOnScreen).join(", ")
+           + (more > 0 ? QString(" And %1 More").arg(more) : QString());
+}
+
+// The head office and an institute number their forms apart, so one form id can stand for two people.
+bool isAnotherPerson(const tbentran& held, const tbentran& incoming) {
+    return held.impdata != "Y" && held.entype != incoming.entype;
+}
+
+// Enrolment numbers at the head office come from its own numbering alone.
+dbf::Layout importedFields(const Sender& sender) {
+    dbf::Layout fields = sender.level == Role::Region ? carriedFields().without(&tbentran::enno) : carriedFields();
+    const dbf::Layout stamp = studentLayout().only(&tbentran::impdata, &tbentran::impdate);
+    for (const dbf::FieldInfo& field : stamp.fields())
+        fields.add(field);
+    return fields;
+}
+
+List<tbentran> stamped(const List<tbentran>& students, const QDateTime& now) {
+    return students.map([stamp = decltype(tbentran::impdate)(now)](tbentran student) {
+        student.impdata = "Y";
+        student.impdate = stamp;
+        return student;
+    });
+}
+
+tbexcent withTrimmedCode(tbexcent centre) {
+    centre.excecode = centre.excecode.str().trimmed();
+    return centre;
+}
+
+} // namespace
+
+StudentRun importStudents(Office& office, const Sender& sender) {
+    const Tables& tables = office.tables;
+    const QDateTime now = office.now();
+    const Table<tbentran> tmpexpdat = runCopy(office, "IMP" + sender.runCopyPrefix(tables));
+    StudentSet set = readStudentSet(office.drive.mdirimptmp, sender);
+    set.students = stamped(set.students, now);
+    set.fees = set.fees.orderedBy(&tbddinst::inscode);
+
+    QStringList leftOut;
+    const RunCounts counts = office.transact([&](Transaction& transaction) {
+        const Index held(tables.entran.all(), &tbentran::enid);
+        set.students = set.students.where([&](const tbentran& student) {
+            const tbentran* namesake = held.find(student.enid);
+            const bool taken = !namesake || !isAnotherPerson(*namesake, student);
+            if (!taken)
+                leftOut << student.enid.str();
+            return taken;
+        });
+        const RunCounts merged =
+            mergeStudents(transaction, set, sender,
+                          {tables.entran, tables.entran2, tables.ddinst, tmpexpdat, importedFields(sender),
+                           dbf::layoutOf<tbentran2>().without(&tbentran2::exmonth, &tbentran2::exyear)});
+        logRun(transaction, tables, sender.signing({.impdate = now}), merged);
+        return merged;
+    });
+    return {counts, tmpexpdat.all(),
+            "Data Imported ..... \n" + counts.lines() + fileLines("Import From File", office.drive.mdirimptmp, sender)
+                + leftOutLines("Form Id Belongs To Another Student Entered Here", leftOut)};
+}
+
+QString importCentres(Office& office, const QString& discode) {
+    const Tables& tables = office.tables;
+    const dbf::Folder& folder = office.drive.mdirimptmp;
+    CentreSet set = readCentreSet(folder, discode);
+
+    QStringList leftOut;
+    office.transact([&](Transaction& transaction) {
+        const Index held(tables.excent.all(), &tbexcent::excecode);
+        set.centres = set.centres.map(withTrimmedCode).where([&](const tbexcent& centre) {
+            const auto& holder = held(centre.excecode).discode;
+            const bool taken = holder.isBlank() || holder == discode;
+            if (!taken)
+                leftOut << centre.excecode.str() + " (District " + holder.str() + ")";
+            return taken;
+        });
+        mergeCentres(transaction, set, discode, {tables.excent, tables.excent2, tables.qupack});
+        logRun(transaction, tables, {.inscode = "EX-CEN", .discode = discode, .impdate = office.now()});
+    });
+    return "Exam Center Data Imported ..... \nImport From " + folder.shown(CentreFiles::Names(discode).centres)
+           + leftOutLines("Center Code Belongs To Another District", leftOut);
+}
+
+} // namespace zemra::exchange

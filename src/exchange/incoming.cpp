@@ -1,0 +1,53 @@
+#include "exchange/incoming.h"
+
+#include "exchange/files.h"
+
+namespace zemra::exchange {
+namespace {
+
+// `called` and `key` name a row in the message: "Form id", &tbentran::enid
+template <class Row, class Key>
+List<Row> readOwned(const dbf::Folder& folder, const QString& name, const Sender& sender, const QString& called,
+                    Key Row::*key, const dbf::Layout& layout = dbf::layoutOf<Row>()) {
+    List<Row> rows = dbf::readForeign<Row>(folder, name, layout);
+    for (const Row& row : rows) {
+        QString owner;
+        if constexpr (requires { row.inscode; })
+            owner = sender.withCodeIn(row, [](const auto& field) { return field.str(); });
+        else
+            owner = row.discode.str();
+        if (owner != sender.code)
+            throw foreignRow(folder.shown(name), called + ' ' + (row.*key).str(), sender.noun().toLower(), owner,
+                             sender.code);
+    }
+    return rows;
+}
+
+// The form id decides whom an import overwrites, so it must not reach into another institute.
+bool hasOwnFormId(const tbentran& student) {
+    return !student.inscode.isBlank() && student.enid.stored().starts_with(student.inscode.stored());
+}
+
+} // namespace
+
+StudentSet readStudentSet(const dbf::Folder& folder, const Sender& sender) {
+    const StudentFiles::Names names(sender.level, sender.code);
+    const auto students = readOwned(folder, names.students, sender, "Form id", &tbentran::enid, studentLayout());
+    for (const tbentran& student : students)
+        if (!hasOwnFormId(student))
+            throw dbf::Error(
+                QString("Cannot use the file %1\nForm id \"%2\" does not begin with its institute's code \"%3\".")
+                    .arg(folder.shown(names.students), student.enid.str(), student.inscode.str()));
+    return {students, dbf::readForeign<tbentran2>(folder, names.papers),
+            readOwned(folder, names.fees, sender, "DD or challan", &tbddinst::ddno)};
+}
+
+CentreSet readCentreSet(const dbf::Folder& folder, const QString& discode) {
+    const CentreFiles::Names names(discode);
+    const Sender district{Role::District, discode};
+    return {readOwned(folder, names.centres, district, "Exam center", &tbexcent::excecode),
+            dbf::readForeign<tbexcent2>(folder, names.assignments),
+            readOwned(folder, names.packets, district, "The packet row of course", &tbqupack::coucode)};
+}
+
+} // namespace zemra::exchange

@@ -1,0 +1,107 @@
+#include "exchange/merge.h"
+
+#include "exchange/files.h"
+
+namespace zemra::exchange {
+namespace {
+
+// Rows on their way into one table, and which of their fields go with them.
+template <class Row>
+struct Transfer {
+    Transfer(Transaction& transaction, const List<Row>& source, const Table<Row>& target,
+             const dbf::Layout& fields = dbf::layoutOf<Row>())
+        : rows(source), stored(transaction.edit(target)), copy(fields) {}
+
+    void append(const Row& row) const {
+        Row added;
+        copy(row, added);
+        stored.append(added);
+    }
+
+    void appendAll() const {
+        for (const Row& row : rows)
+            append(row);
+    }
+
+    template <class Test>
+    void replaceWhere(Test test) const {
+        stored.eraseWhere(test);
+        appendAll();
+    }
+
+    List<Row> rows;
+    dbf::Editor<Row> stored;
+    dbf::FieldCopier<Row> copy;
+};
+
+// Adds or overwrites each head, and replaces the lines under its code. Lines without a head are not taken.
+// A head that comes twice overwrites itself: it counts twice, and its last values stand.
+template <class Head, class Line, class CodeOf>
+RunCounts mergeByCode(const Transfer<Head>& heads, const Transfer<Line>& lines, CodeOf codeOf) {
+    const Index held(heads.stored.all(), codeOf);
+    const Groups versionsOf(heads.rows, codeOf);
+    const Groups linesOf(lines.rows, codeOf);
+
+    int added = 0;
+    for (const Head& head : heads.rows) {
+        const List<Head> versions = versionsOf(codeOf(head));
+        if (&head != &versions.front())
+            continue;
+        const Head& latest = versions[versions.size() - 1];
+        if (const Head* stored = held.find(codeOf(head))) {
+            heads.copy(latest, heads.stored.change(*stored));
+        } else {
+            heads.append(latest);
+            ++added;
+        }
+        for (const Line& line : linesOf(codeOf(head)))
+            lines.append(line);
+    }
+    lines.stored.eraseWhere([&](const Line& line) { return !versionsOf(codeOf(line)).empty(); });
+    return {added, int(heads.rows.size()) - added};
+}
+
+} // namespace
+
+const dbf::Layout& carriedFields() {
+    static const dbf::Layout fields =
+        studentLayout().without(&tbentran::seatno, &tbentran::ennogedt, &tbentran::seatgedt, &tbentran::expdata,
+                                &tbentran::expdate, &tbentran::impdata, &tbentran::impdate);
+    return fields;
+}
+
+Table<tbentran> runCopy(const Office& office, const QString& prefix) {
+    return {office.store, office.drive.mdirtemp, runCopyName(prefix, office.now()), studentLayout()};
+}
+
+QString fileLines(const QString& lead, const dbf::Folder& folder, const Sender& sender) {
+    const StudentFiles::Names names(sender.level, sender.code);
+    return QString("\n%1 1 : %2\n%1 2 : %3\n%1 3 : %4")
+        .arg(lead, folder.shown(names.students), folder.shown(names.papers), folder.shown(names.fees));
+}
+
+RunCounts mergeStudents(Transaction& transaction, const StudentSet& set, const Sender& sender,
+                        const StudentTarget& target) {
+    transaction.createIfMissing(target.tmpexpdat);
+    Transfer(transaction, set.students, target.tmpexpdat, target.studentFields).appendAll();
+
+    const dbf::Layout feeFields = dbf::layoutOf<tbddinst>().without(&tbddinst::expdate, &tbddinst::expdata);
+    Transfer(transaction, set.fees, target.fees, feeFields).replaceWhere([&](const tbddinst& fee) {
+        return sender.owns(fee);
+    });
+
+    return mergeByCode(Transfer(transaction, set.students, target.students, target.studentFields),
+                       Transfer(transaction, set.papers, target.papers, target.paperFields),
+                       [](const auto& row) { return row.enid.view(); });
+}
+
+void mergeCentres(Transaction& transaction, const CentreSet& set, const QString& discode, const CentreTarget& target) {
+    mergeByCode(Transfer(transaction, set.centres, target.centres),
+                Transfer(transaction, set.assignments, target.assignments),
+                [](const auto& row) { return row.excecode.view(); });
+    Transfer(transaction, set.packets, target.packets).replaceWhere([&](const tbqupack& packets) {
+        return packets.discode == discode;
+    });
+}
+
+} // namespace zemra::exchange
