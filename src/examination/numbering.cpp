@@ -1,7 +1,6 @@
 #include "examination/numbering.h"
 
 #include <charconv>
-#include <map>
 #include <unordered_set>
 
 namespace zemra::examination {
@@ -12,14 +11,6 @@ constexpr size_t numberWidth = decltype(tbentran::enno)::width;
 std::string padded(int number, size_t digits) {
     const std::string text = std::string(digits, '0') + std::to_string(number);
     return text.substr(text.size() - digits);
-}
-
-bool isOfBatch(const tbentran& student, YearAndMonth batch) {
-    return batch.month != 0 && student.adyear == batch.year && student.admonth == batch.month;
-}
-
-bool isOfExam(const auto& row, YearAndMonth exam) {
-    return exam.month != 0 && row.exyear == exam.year && row.exmonth == exam.month;
 }
 
 List<tbentran> inOrderOfNumbering(const List<tbentran>& students) {
@@ -54,8 +45,8 @@ public:
             const std::optional<std::string> number = next(student);
             if (number)
                 give(student, dbf::readText(*number));
-            else if (++outcome.leftOver; !outcome.fullDistricts.contains(student.discode.str()))
-                outcome.fullDistricts << student.discode.str();
+            else
+                ++outcome.leftOver[student.discode.str()];
             return number.has_value();
         });
         return outcome;
@@ -105,7 +96,7 @@ public:
         ticket.disname = districts_(student.discode).disname;
         ticket.couname = courses_(student.coucode).couname;
         ticket.excecode = preferring(assignments_(student.inscode, student.coucode), [&](const tbexcent2& assignment) {
-                              return isOfExam(centres_(assignment.excecode), exam_);
+                              return exam_.isExamOf(centres_(assignment.excecode));
                           }).excecode;
         if (!ticket.excecode.isBlank())
             ticket.excename = centres_(ticket.excecode).excename;
@@ -125,7 +116,7 @@ public:
         ticket.minmarks = limits.minmarks.value();
 
         const tbextmst& sitting = preferring(timeTable_(ticket.coucode, paper.subname, paper.typecode),
-                                             [&](const tbextmst& row) { return isOfExam(row, exam_); });
+                                             [&](const tbextmst& row) { return exam_.isExamOf(row); });
         ticket.exdate = sitting.exdate;
         ticket.extime = sitting.extime;
     }
@@ -146,7 +137,7 @@ private:
 
 List<tbentran> studentsOfBatch(const Tables& tables, YearAndMonth batch, const QString& discode) {
     return inOrderOfNumbering(tables.entran.where(
-        [&](const tbentran& student) { return isOfBatch(student, batch) && student.discode.matches(discode); }));
+        [&](const tbentran& student) { return batch.isBatchOf(student) && student.discode.matches(discode); }));
 }
 
 Numbered giveEnrolmentNumbers(Office& office, YearAndMonth batch) {
@@ -156,12 +147,12 @@ Numbered giveEnrolmentNumbers(Office& office, YearAndMonth batch) {
         for (const tbentran& student : students) {
             // January and November share a prefix, as do February and December.
             series.passOver(student.enno.view());
-            if (isOfBatch(student, batch))
+            if (batch.isBatchOf(student))
                 series.continueAfter(student, student.enno.stored());
         }
 
         const auto waiting = [&](const tbentran& student) {
-            return student.enno.isBlank() && isOfBatch(student, batch);
+            return student.enno.isBlank() && batch.isBatchOf(student);
         };
         const decltype(tbentran::ennogedt) today = office.today();
         return series.giveTo(students.where(waiting), [&](const tbentran& student, const QString& enno) {
@@ -180,7 +171,7 @@ Numbered giveSeatNumbers(Office& office, YearAndMonth batch, YearAndMonth exam, 
         Series series(padded(exam.year, 2) + padded(exam.month, 2));
         for (const tbentran& student : students) {
             series.passOver(student.seatno.view());
-            if (isOfExam(student, exam))
+            if (exam.isExamOf(student))
                 series.continueAfter(student, student.seatno.stored());
         }
         // A deleted student's rows stay, and whoever got that seat again would get their marks too.
@@ -188,8 +179,8 @@ Numbered giveSeatNumbers(Office& office, YearAndMonth batch, YearAndMonth exam, 
             series.passOver(ticket.seatno.view());
 
         const auto waiting = [&](const tbentran& student) {
-            return student.seatno.isBlank() && !student.enno.isBlank() && isOfBatch(student, batch)
-                   && isOfExam(student, exam);
+            return student.seatno.isBlank() && !student.enno.isBlank() && batch.isBatchOf(student)
+                   && exam.isExamOf(student);
         };
         const TicketMaker maker(tables, exam);
         const Groups papers(tables.entran2.all(), &tbentran2::enid);

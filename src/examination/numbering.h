@@ -5,18 +5,24 @@
 
 #include "data/office.h"
 
+#include <map>
+
 namespace zemra::examination {
 
 // An admission batch or an exam period. Month 0, none picked, is nobody's.
 struct YearAndMonth {
     int year = 0;
     int month = 0;
+
+    bool isBatchOf(const tbentran& student) const {
+        return month != 0 && student.adyear == year && student.admonth == month;
+    }
+    bool isExamOf(const auto& row) const { return month != 0 && row.exyear == year && row.exmonth == month; }
 };
 
 struct Numbered {
-    List<tbentran> students;   // in the order in which they were numbered
-    int leftOver = 0;          // stayed without a number, because their district's serials ran out
-    QStringList fullDistricts; // the codes of those districts
+    List<tbentran> students;         // in the order in which they were numbered
+    std::map<QString, int> leftOver; // by district, how many found its serials used up
 };
 
 // The students of a batch in the order of numbering; an empty code takes every district.

@@ -56,6 +56,14 @@ protected:
         });
     }
 
+    // For `ready`: an empty box is refused with the message, and the form cleared.
+    bool filledInOrCleared(const Box& box, const QString& message, const QString& title) {
+        if (filledIn({{box, message}}, nullptr, title))
+            return true;
+        clear();
+        return false;
+    }
+
     // For a screen that shows no date.
     void withoutAsOn() { txtdate.parentWidget()->hide(); }
 

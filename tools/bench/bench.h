@@ -54,6 +54,7 @@ public:
 // Each is in the file of its name.
 void tables(Run& run);
 void program(Run& run);
+void numbers(Run& run);
 void enrolment(Run& run);
 void exchange(Run& run);
 

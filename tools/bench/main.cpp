@@ -14,6 +14,7 @@ constexpr int mostMegabytes = 500;
 const std::vector<std::pair<QString, void (*)(Run&)>> suites{
     {"tables", tables},
     {"program", program},
+    {"numbers", numbers},
     {"enrolment", enrolment},
     {"exchange", exchange},
 };

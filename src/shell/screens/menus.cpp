@@ -4,6 +4,7 @@
 
 #include "enrolment/screens/screens.h"
 #include "exchange/screens/screens.h"
+#include "examination/screens/screens.h"
 #include "masters/screens/screens.h"
 #include "ui/code_box.h"
 
@@ -79,19 +80,19 @@ private:
 void qvhomenu(MainWindow& window) {
     openMenu(window, "qvhomenu", "HO Process & Global Marking Module", {
         {"Numbers And Registers", {
-            {"&Generation Of Enrolment No && Report", nullptr},
-            {"&Seat No Generation", nullptr},
-            {"&Enrolment Register", nullptr},
-            {"&Hall Ticket Register", nullptr},
+            {"&Generation Of Enrolment No && Report", examination::openEnrolmentNumbering},
+            {"&Seat No Generation", examination::openSeatNumbering},
+            {"&Enrolment Register", examination::openEnrolmentRegister},
+            {"&Hall Ticket Register", examination::openHallTicketRegister},
 
             {"Student Register", nullptr},
             {"State Level Course wise No. of Student", nullptr}}},
 
         {"Examination Lists", {
-            {"&Question Paper Indent", nullptr},
-            {"&District Wise Statistical Report", nullptr},
-            {"&Attendance List", nullptr},
-            {"&Exam Center Wise List", nullptr},
+            {"&Question Paper Indent", examination::openQuestionPaperIndent},
+            {"&District Wise Statistical Report", examination::openDistrictStatistics},
+            {"&Attendance List", examination::openAttendanceList},
+            {"&Exam Center Wise List", examination::openCentreWiseList},
             {"Evaluation S&heet (Theory)", nullptr},
             {"Evaluation Sheet (Other Then Theory)", nullptr}}},
 

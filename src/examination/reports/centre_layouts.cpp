@@ -1,0 +1,93 @@
+#include "data/names.h"
+#include "examination/reports/layouts.h"
+#include "report/listing.h"
+
+namespace zemra::examination::reports {
+namespace {
+
+using namespace report;
+using Papers = List<tbhalltk>;
+
+QString subjectOf(const tbhalltk& paper) {
+    return paper.typename_.isBlank() ? paper.subname.str() : paper.subname.str() + "  (" + paper.typename_.str() + ")";
+}
+
+QString sittingTitle(const tbhalltk& paper) {
+    return QString("Centre %1      Institute %2      Course %3      Examination %4\n%5")
+        .arg(paper.excecode.str(), paper.inscode.str(), paper.coucode.str(), examinationOf(paper), subjectOf(paper));
+}
+
+void paintSitting(Page& page, const QRectF& box, const Papers& papers) {
+    constexpr double labelWidth = 22, rightWidth = 66;
+    const tbhalltk& paper = papers.front();
+    const QRectF lines = box.adjusted(0, 0, 0, -2);
+    page.labelled(lines.adjusted(0, 0, -rightWidth - 3, 0), labelWidth - 6,
+                  {{"Centre", codeAndName(paper.excecode.str(), paper.excename.str())},
+                   {"Institute", codeAndName(paper.inscode.str(), paper.insname.str())},
+                   {"Course", codeAndName(paper.coucode.str(), paper.couname.str())},
+                   {"Subject", subjectOf(paper)}});
+    page.labelled(lines.adjusted(lines.width() - rightWidth, 0, 0, 0), labelWidth,
+                  {{"Examination", examinationOf(paper)},
+                   {"District", codeAndName(paper.discode.str(), paper.disname.str())},
+                   {"Date", dateText(paper.exdate.value())},
+                   {"Time", paper.extime.str()}});
+}
+
+void paintTally(Page& page, const QRectF& box, const Papers& papers) {
+    const double third = box.width() / 3;
+    QRectF cell(box.left(), box.top(), third, 9);
+    for (const QString& text : QStringList{QString("Students: %1").arg(papers.size()), "Present:", "Absent:"}) {
+        page.cell(cell, text, {.bold = true}, bandShade);
+        cell.translate(third, 0);
+    }
+    page.signatures(box, {"Supervisor", "Officer In Charge Of The Centre"});
+}
+
+} // namespace
+
+Report qvhoatrt(const Office& office, const Papers& papers) {
+    // One subject can be several sittings: its practical and its oral, or those of two months or two centres.
+    const auto listing = [&](auto... sitting) {
+        return Listing("qvhoatrt", {office.compname, "Attendance List"}, papers.orderedBy(sitting...))
+            .group(sittingTitle, sitting...);
+    };
+    return listing(&tbhalltk::inscode, &tbhalltk::coucode, &tbhalltk::subname, &tbhalltk::typecode, &tbhalltk::excmonth,
+                   &tbhalltk::excecode, &tbhalltk::exdate)
+        .onNewPage()
+        .opening(30, paintSitting)
+        .closing(30, paintTally)
+        .fontSize(9)
+        .rowHeight(9)
+        .columns({Column<tbhalltk>::serial("Sr.No"),
+                  {"Seat No", &tbhalltk::seatno, {.width = 24}},
+                  {"Enrolment No", &tbhalltk::enno, {.width = 26}},
+                  {"Student's Name", fullName<tbhalltk>, {.width = 74}},
+                  Column<tbhalltk>::blank("Signature", 48)});
+}
+
+Report qvhoexrt(const Office& office, const List<CentreLine>& lines) {
+    const auto centre = [](const CentreLine& line) {
+        return QString("Centre %1      Examination %2\nRegion %3      District %4")
+            .arg(codeAndName(line.excecode.str(), line.excename.str()), examinationOf(line),
+                 codeAndName(line.regcode.str(), line.regname.str()),
+                 codeAndName(line.discode.str(), line.disname.str()));
+    };
+    const auto institute = [](const CentreLine& line) {
+        return "Institute " + codeAndName(line.inscode.str(), line.insname.str());
+    };
+    const auto admitted = [](const CentreLine& line) { return line.adcmonth.str() + ' ' + QString::number(line.adyear); };
+    return Listing("qvhoexrt", {office.compname, "Exam Center Wise List"}, lines)
+        .group(centre, &CentreLine::excecode)
+        .onNewPage()
+        .totalLabel({}) // a centre's institutes need not be neighbours
+        .group(institute, &CentreLine::inscode)
+        .totalLabel("Institute Total")
+        .counting("Students")
+        .columns({{"Sr.No", &CentreLine::srno},
+                  {"Seat No", &CentreLine::seatno},
+                  {"Course Code", &CentreLine::coucode},
+                  {"Course Name", &CentreLine::couname},
+                  {"Admitted", admitted}});
+}
+
+} // namespace zemra::examination::reports

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "examination/centre_lists.h"
+#include "examination/registers.h"
+#include "report/report.h"
+
+namespace zemra::examination::reports {
+
+// The enrolment list, and the register with its photographs. Without a title they name the batch of their lines.
+report::Report qvhovert(const Office& office, const QString& mtital, const List<EnrolmentLine>& lines);
+report::Report qvhoenrg(const Office& office, const QString& mtital, const List<EnrolmentLine>& lines);
+
+// Hall tickets, two to a page: one pair for the printer, and a whole selection to look through.
+// The second adds the regional-language names of those whose seats are found among `students`.
+report::Report qvhoveh2(const Office& office, const QString& mtital, const List<tbhalltk>& papers);
+report::Report qvhoveht(const Office& office, const QString& mtital, const List<tbhalltk>& papers,
+                        const List<tbentran>& students);
+
+// Attendance, a sheet to sign for each paper of each class.
+report::Report qvhoatrt(const Office& office, const List<tbhalltk>& papers);
+// The seats of each centre.
+report::Report qvhoexrt(const Office& office, const List<CentreLine>& lines);
+
+} // namespace zemra::examination::reports
