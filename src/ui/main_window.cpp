@@ -63,12 +63,13 @@ void MainWindow::run(Form& form) {
 
     Form* caller = currentForm();
     QWidget* callersFocus = caller ? caller->focusWidget() : nullptr;
-    QWidget* ownFocus = form.focusWidget();
+    Control* first = form.current();
     forms_.push_back(&form);
     stack_->addWidget(&form);
     stack_->setCurrentWidget(&form);
-    if (ownFocus)
-        ownFocus->setFocus();
+    // Entered afresh: showing the form has taken the selection from a box that begins with a value.
+    if (first)
+        first->focus();
 
     form.waitUntilClosed();
 
