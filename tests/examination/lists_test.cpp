@@ -36,19 +36,16 @@ TEST(HallTicketPapers, AreFilteredForTheRegisterAndForAttendance) {
                {paper("A", [](auto& row) { row.discode = "02", row.talcode = "21", row.inscode = "I2"; }), paper("B"),
                 paper("C", [](auto& row) { row.excmonth = "May", row.excecode = "HALL2"; }),
                 paper("D", [](auto& row) { row.exyear = 2025; }), paper("E", [](auto& row) { row.clearyn = "Y"; }),
-                paper("F", [](auto& row) { row.typecode = "03"; }), paper("G", [](auto& row) { row.typecode = "02"; })});
+                paper("F", [](auto& row) { row.typecode = "03"; }),
+                paper("G", [](auto& row) { row.typecode = "02"; })});
 
     const auto onTickets = [&](const TicketFilter& filter) { return ticketPapers(office.tables, filter); };
     const auto attending = [&](const AttendanceFilter& filter) { return attendance(office.tables, filter); };
     const std::vector<std::pair<List<tbhalltk>, Lines>> cases{
-        {onTickets({2026}), {"B", "C", "G", "A"}},
-        {onTickets({2026, "June", "", "124"}), {"B", "G"}},
-        {onTickets({2026, "June", "02", "124"}), {"A"}},
-        {attending({true, 2026}), {"B", "C", "A"}},
-        {attending({true, 2026, "June"}), {"B", "A"}},
-        {attending({true, 2026, "", "HALL", "01"}), {"B"}},
-        {attending({true, 2026, "", "HALL2", "02"}), {}},
-        {attending({false, 2026}), {"F", "G"}}};
+        {onTickets({2026}), {"B", "C", "G", "A"}},        {onTickets({2026, "June", "", "124"}), {"B", "G"}},
+        {onTickets({2026, "June", "02", "124"}), {"A"}},  {attending({true, 2026}), {"B", "C", "A"}},
+        {attending({true, 2026, "June"}), {"B", "A"}},    {attending({true, 2026, "", "HALL", "01"}), {"B"}},
+        {attending({true, 2026, "", "HALL2", "02"}), {}}, {attending({false, 2026}), {"F", "G"}}};
     for (const auto& [rows, seats] : cases)
         EXPECT_EQ(lines(rows, &tbhalltk::seatno), seats);
 }
@@ -159,7 +156,9 @@ TEST(AttendanceList, GivesEachSittingASheetOfItsOwn) {
     clerk.keys("\r");
     EXPECT_EQ(clerk.rowCount("Grid12"), 4);
     clerk.press("Preview");
-    const auto sheetOf = [](const char* type) { return AllOf(HasSubstr(type), HasSubstr("SEAT1"), HasSubstr("SEAT2")); };
+    const auto sheetOf = [](const char* type) {
+        return AllOf(HasSubstr(type), HasSubstr("SEAT1"), HasSubstr("SEAT2"));
+    };
     EXPECT_THAT(clerk.readPreview("qvhoatrt"), ElementsAre(sheetOf("PRACTICAL"), sheetOf("ORAL")));
 
     clerk.press("Process");

@@ -50,8 +50,9 @@ TEST(EnrolmentNumbers, RunOnInEachDistrictByInstituteAndForm) {
 
 TEST(EnrolmentNumbers, NovemberPassesOverThoseOfJanuary) {
     TestOffice office;
-    office.add(office.tables.entran, {student("05A1", "2510500001", {2025, 1}), student("05A2", "2510500003", {2025, 1}),
-                                      student("05A3", {}, {2025, 11}), student("05A4", {}, {2025, 11})});
+    office.add(office.tables.entran,
+               {student("05A1", "2510500001", {2025, 1}), student("05A2", "2510500003", {2025, 1}),
+                student("05A3", {}, {2025, 11}), student("05A4", {}, {2025, 11})});
     EXPECT_THAT(lines(giveEnrolmentNumbers(office, {2025, 11}).students, &tbentran::enno),
                 ElementsAre("2510500002", "2510500004"));
 }

@@ -21,7 +21,8 @@ void numbering(Run& run, const Tables& tables, Clerk& clerk) {
     clerk.press("Exit");
 
     // The students are read and rewritten, their papers read, and the hall-ticket rows written.
-    const int64_t written = QFileInfo(tables.entran.path()).size() + tables.entran2.all().size() * (sizeof(tbhalltk) + 1);
+    const int64_t written =
+        QFileInfo(tables.entran.path()).size() + tables.entran2.all().size() * (sizeof(tbhalltk) + 1);
     const double bare = Run::bareRead({tables.entran.path(), tables.entran2.path()}) + Run::bareWrite(written);
     clerk.open(examination::openSeatNumbering);
     clerk.keys("2025\rJul\r\rJun\r\r2026\r");

@@ -13,7 +13,7 @@ QString subjectOf(const tbhalltk& paper) {
 }
 
 QString sittingTitle(const tbhalltk& paper) {
-    return QString("Centre %1      Institute %2      Course %3      Examination %4\n%5")
+    return QString("Center %1      Institute %2      Course %3      Examination %4\n%5")
         .arg(paper.excecode.str(), paper.inscode.str(), paper.coucode.str(), examinationOf(paper), subjectOf(paper));
 }
 
@@ -22,7 +22,7 @@ void paintSitting(Page& page, const QRectF& box, const Papers& papers) {
     const tbhalltk& paper = papers.front();
     const QRectF lines = box.adjusted(0, 0, 0, -2);
     page.labelled(lines.adjusted(0, 0, -rightWidth - 3, 0), labelWidth - 6,
-                  {{"Centre", codeAndName(paper.excecode.str(), paper.excename.str())},
+                  {{"Center", codeAndName(paper.excecode.str(), paper.excename.str())},
                    {"Institute", codeAndName(paper.inscode.str(), paper.insname.str())},
                    {"Course", codeAndName(paper.coucode.str(), paper.couname.str())},
                    {"Subject", subjectOf(paper)}});
@@ -40,7 +40,7 @@ void paintTally(Page& page, const QRectF& box, const Papers& papers) {
         page.cell(cell, text, {.bold = true}, bandShade);
         cell.translate(third, 0);
     }
-    page.signatures(box, {"Supervisor", "Officer In Charge Of The Centre"});
+    page.signatures(box, {"Supervisor", "Officer In Charge Of The Center"});
 }
 
 } // namespace
@@ -67,7 +67,7 @@ Report qvhoatrt(const Office& office, const Papers& papers) {
 
 Report qvhoexrt(const Office& office, const List<CentreLine>& lines) {
     const auto centre = [](const CentreLine& line) {
-        return QString("Centre %1      Examination %2\nRegion %3      District %4")
+        return QString("Center %1      Examination %2\nRegion %3      District %4")
             .arg(codeAndName(line.excecode.str(), line.excename.str()), examinationOf(line),
                  codeAndName(line.regcode.str(), line.regname.str()),
                  codeAndName(line.discode.str(), line.disname.str()));
@@ -75,7 +75,9 @@ Report qvhoexrt(const Office& office, const List<CentreLine>& lines) {
     const auto institute = [](const CentreLine& line) {
         return "Institute " + codeAndName(line.inscode.str(), line.insname.str());
     };
-    const auto admitted = [](const CentreLine& line) { return line.adcmonth.str() + ' ' + QString::number(line.adyear); };
+    const auto admitted = [](const CentreLine& line) {
+        return line.adcmonth.str() + ' ' + QString::number(line.adyear);
+    };
     return Listing("qvhoexrt", {office.compname, "Exam Center Wise List"}, lines)
         .group(centre, &CentreLine::excecode)
         .onNewPage()

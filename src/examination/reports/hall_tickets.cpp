@@ -16,7 +16,8 @@ void paintHead(Page& page, const QRectF& box, const QString& board, const tbhall
     const QRectF inner = box.adjusted(4, 0, -4, 0);
     const double third = inner.width() / 3;
     page.text(inner.adjusted(0, 0, -2 * third, 0), board, {.size = 16, .bold = true, .serif = true});
-    page.text(inner.adjusted(third, 0, -third, 0), "HALL TICKET", {.size = 13, .bold = true, .align = Qt::AlignHCenter});
+    page.text(inner.adjusted(third, 0, -third, 0), "HALL TICKET",
+              {.size = 13, .bold = true, .align = Qt::AlignHCenter});
     page.text(inner.adjusted(2 * third, 0, 0, 0), "Examination " + examinationOf(seat),
               {.size = 10, .bold = true, .align = Qt::AlignRight});
 }
@@ -31,7 +32,7 @@ void paintStudent(Page& page, const QRectF& box, const tbhalltk& seat, const QSt
                                       {"Institute", codeAndName(seat.inscode.str(), seat.insname.str())},
                                       {"Course", codeAndName(seat.coucode.str(), seat.couname.str())},
                                       {"District", codeAndName(seat.discode.str(), seat.disname.str())},
-                                      {"Centre", codeAndName(seat.excecode.str(), seat.excename.str())}};
+                                      {"Center", codeAndName(seat.excecode.str(), seat.excename.str())}};
     if (!regional.isEmpty())
         lines.insert(lines.begin() + 1, {"", regional});
     page.labelled(box.adjusted(0, numbers.height(), 0, 0), labelWidth, lines);

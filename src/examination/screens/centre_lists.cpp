@@ -72,7 +72,8 @@ public:
             return centreLines(tables, txtexcecode.value(), txtcoucode.value().trimmed(),
                                {txtadyear.value(), txtexcmonth.number()});
         });
-        onPreview([this](const Rows& lines) { return reports::qvhoexrt(office, forPrinting(lines, txtdiscode.value())); });
+        onPreview(
+            [this](const Rows& lines) { return reports::qvhoexrt(office, forPrinting(lines, txtdiscode.value())); });
         offerClear();
     }
 

@@ -16,9 +16,9 @@ protected:
 
     // The student's names end every such list.
     void columnsBeforeNames(ui::Columns<Row> columns) {
-        columns.insert(columns.end(), {{" Student Surname ", &Row::apsname},
-                                       {" First Name ", &Row::apfname},
-                                       {" Father Name ", &Row::apfhname}});
+        columns.insert(
+            columns.end(),
+            {{" Student Surname ", &Row::apsname}, {" First Name ", &Row::apfname}, {" Father Name ", &Row::apfhname}});
         this->Grid12.columns(std::move(columns));
     }
 

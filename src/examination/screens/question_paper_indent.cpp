@@ -29,7 +29,9 @@ public:
             [this] {
                 return questionPaperIndent(tables, txtdiscode.value(), {txtadyear.value(), txtexcmonth.number()});
             },
-            [this] { return filledInOrCleared(txtdiscode, "District Code Should Not Be Empty ....... ", "Instruction"); });
+            [this] {
+                return filledInOrCleared(txtdiscode, "District Code Should Not Be Empty ....... ", "Instruction");
+            });
         onPreview([this](const Rows& lines) { return offices::reports::qvdlqupr(office, windowTitle(), lines); });
     }
 

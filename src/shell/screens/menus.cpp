@@ -3,8 +3,8 @@
 #include "shell/screens/menus.h"
 
 #include "enrolment/screens/screens.h"
-#include "exchange/screens/screens.h"
 #include "examination/screens/screens.h"
+#include "exchange/screens/screens.h"
 #include "masters/screens/screens.h"
 #include "ui/code_box.h"
 
