@@ -6,6 +6,7 @@
 #include "examination/screens/screens.h"
 #include "exchange/screens/screens.h"
 #include "masters/screens/screens.h"
+#include "results/screens/screens.h"
 #include "ui/code_box.h"
 
 namespace zemra::shell {
@@ -129,20 +130,20 @@ void qvdrmenu(MainWindow& window) {
 void qvhrmenu(MainWindow& window) {
     openMenu(window, "qvhrmenu", "HO Reporting Module", {
         {"Results", {
-            {"Result Processing", nullptr},
+            {"Result Processing", results::openResultProcessing},
             {"Gazette Report", nullptr},
             {"Mark Sheet Processing", nullptr},
             {"Certificate Processing", nullptr},
-            {"Re-Valuation/Re-Totaling Data Input", nullptr},
+            {"Re-Valuation/Re-Totaling Data Input", results::openRevaluation},
             {"Re-Valuation/Re-Totaling - Gazatte, Certificate, Marksheet", nullptr}}},
 
         {"Letters And Statistics", {
             {"Forwarding Letter - Institute Wise", nullptr},
             {"Forwarding Letter - District Wise", nullptr},
             {"Forwarding Letter - Region Wise", nullptr},
-            {"Statistic Report - State Wise With Held Result / NR Report", nullptr},
-            {"Report - Student Failed In Term Work", nullptr},
-            {"Statistic Report - State Level Examination", nullptr}}}});
+            {"Statistic Report - State Wise With Held Result / NR Report", results::openWithheldList},
+            {"Report - Student Failed In Term Work", results::openTermWorkList},
+            {"Statistic Report - State Level Examination", results::openCategoryStatistics}}}});
 }
 
 } // namespace

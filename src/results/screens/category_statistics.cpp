@@ -1,0 +1,49 @@
+#include "results/reports/layouts.h"
+#include "results/screens/screens.h"
+#include "ui/list_form.h"
+#include "ui/pickers.h"
+
+namespace zemra::results {
+namespace {
+
+using namespace ui;
+
+class qvslexal : public ListForm<CategoryCount> {
+public:
+    explicit qvslexal(MainWindow& window)
+        : ListForm(window, "qvslexal", "HR - State Level Examination All Categories") {
+        filters.row({txtexcmonth, txtadyear});
+        Grid12.columns({{" Categorys  ", &CategoryCount::catname},
+                        {" # Student Appeared Male ", &CategoryCount::stapm},
+                        {" # Student Appeared Female ", &CategoryCount::stapf},
+                        {" # Student Passed Male ", &CategoryCount::stpasm},
+                        {" # Student Passed Female ", &CategoryCount::stpasf},
+                        {" Pass Male % ", &CategoryCount::pasperm},
+                        {" Pass Female % ", &CategoryCount::pasperf}});
+
+        offer(cmdproc, [this] { process(); });
+        onPreview([this](const Rows& counts) { return reports::qvslexal(office, processed_, counts); });
+    }
+
+private:
+    void process() {
+        const Selection examination{txtexcmonth.value(), txtadyear.value()};
+        Grid12.setRows(busy("State Level Examination All Categories :- ", [&](const Progress& progress) {
+            return categoryStatistics(tables, examination, progress);
+        }));
+        processed_ = examination;
+        showProcessed(true);
+    }
+
+    Selection processed_;
+    MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};
+    YearBox txtadyear{this, "txtadyear", "Year"};
+};
+
+} // namespace
+
+void openCategoryStatistics(MainWindow& window) {
+    window.open<qvslexal>();
+}
+
+} // namespace zemra::results
