@@ -13,8 +13,16 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 tbhalltk paper(const char* subject, const char* type, int maximum, int minimum, int marks, const char* remark = "") {
-    return {.inscode = "010001", .coucode = "C1", .couname = "WELDING", .subname = subject, .typecode = type,
-            .maxmarks = maximum, .minmarks = minimum, .obtmarks = marks, .remark1 = remark, .exyear = 2026,
+    return {.inscode = "010001",
+            .coucode = "C1",
+            .couname = "WELDING",
+            .subname = subject,
+            .typecode = type,
+            .maxmarks = maximum,
+            .minmarks = minimum,
+            .obtmarks = marks,
+            .remark1 = remark,
+            .exyear = 2026,
             .excmonth = "June"};
 }
 
@@ -55,8 +63,16 @@ TEST_F(Results, ProcessingWritesEachStudentOfTheExaminationOnce) {
     seat("S1",
          {with(paper("SHOP", practical, 400, 200, 263), &tbhalltk::clearyn, "Y"),
           with(paper("MATHS", theory, 100, 35, 30), &tbhalltk::gblmarks, 3)},
-         {.enid = "F1", .durname = "ONE YEAR", .coucode = "OTHER", .inscode = "OTHER", .discode = "07", .regcode = "02",
-          .talcode = "071", .apsname = "RAO", .entype = "EX", .exmonth = 6});
+         {.enid = "F1",
+          .durname = "ONE YEAR",
+          .coucode = "OTHER",
+          .inscode = "OTHER",
+          .discode = "07",
+          .regcode = "02",
+          .talcode = "071",
+          .apsname = "RAO",
+          .entype = "EX",
+          .exmonth = 6});
     seat("S2", {paper("MATHS", theory, 100, 35, 0, "NR LATE")}, {.regcode = "01"});
     seat("S3", {with(paper("MATHS", theory, 100, 35, 50), &tbhalltk::excmonth, "March")});
     seat("S4", {with(paper("MATHS", theory, 100, 35, 50), &tbhalltk::exyear, 2025)});
@@ -118,8 +134,9 @@ TEST_F(Results, ARunThatFailsResultsNobody) {
 }
 
 TEST_F(Results, RevaluationRewritesTheProcessedSeatAndKeepsTheFirstMarks) {
-    seat("S1", {paper("MATHS", theory, 100, 35, 0, "NR"), with(paper("DRAWING", theory, 50, 18, 30), &tbhalltk::gblmarks, 3),
-                with(paper("SHOP", practical, 250, 100, 135), &tbhalltk::clearyn, "Y")});
+    seat("S1",
+         {paper("MATHS", theory, 100, 35, 0, "NR"), with(paper("DRAWING", theory, 50, 18, 30), &tbhalltk::gblmarks, 3),
+          with(paper("SHOP", practical, 250, 100, 135), &tbhalltk::clearyn, "Y")});
     seat("S2", {paper("MATHS", theory, 100, 35, 50)});
     process();
     const std::string untouched = outcomes(tables.result2).at(1);
@@ -162,8 +179,9 @@ TEST_F(Results, ExceptionListsNameThePapersThatHoldResults) {
     office.add(tables.dismst, {{"01", "02", "NORTH"}});
     seat("S1", {paper("MATHS", theory, 100, 35, 0, "NR"), paper("PROJECT", termWork, 50, 20, 20)},
          {.discode = "02", .apsname = "RAO"});
-    seat("S2", {with(paper("DRAWING", theory, 100, 35, 0, "AB"), &tbhalltk::coucode, "C10"),
-                with(paper("PROJECT", termWork, 50, 20, 19), &tbhalltk::coucode, "C10")},
+    seat("S2",
+         {with(paper("DRAWING", theory, 100, 35, 0, "AB"), &tbhalltk::coucode, "C10"),
+          with(paper("PROJECT", termWork, 50, 20, 19), &tbhalltk::coucode, "C10")},
          {.discode = "01"});
     seat("S3", {paper("MATHS", theory, 100, 35, 0, "AB")});
     seat("S4", {with(paper("MATHS", theory, 100, 35, 0, "NR"), &tbhalltk::excmonth, "March")}, {.discode = "03"});
@@ -188,7 +206,8 @@ TEST_F(Results, ExceptionListsNameThePapersThatHoldResults) {
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("010001||C10||01||S2|ES2|DRAWING", withheld));
     clerk.type("txtadyear", "2020");
     clerk.press("Preview");
-    EXPECT_THAT(clerk.readPreview("qvheldr"), ElementsAre(AllOf(HasSubstr("June 2026"), HasSubstr("S1 ES1 RAO MATHS NR"))));
+    EXPECT_THAT(clerk.readPreview("qvheldr"),
+                ElementsAre(AllOf(HasSubstr("June 2026"), HasSubstr("S1 ES1 RAO MATHS NR"))));
     clerk.press("Process"); // still "All"
     EXPECT_EQ(clerk.rowCount("Grid12"), 3);
     clerk.press("Exit");
@@ -219,9 +238,10 @@ TEST_F(Results, StatisticsCountEachStudentOnceInEachGroup) {
     clerk.open(results::openCategoryStatistics);
     clerk.pick("txtexcmonth", "Jun");
     clerk.press("Process");
-    EXPECT_THAT(clerk.rows("Grid12"), ElementsAre(name("CT09") + "|1|1|0|0|0.00|0.00", name("CT01") + "|0|1|0|1|0.00|100.00",
-                                                  name("EQ02") + "|0|3|0|2|0.00|66.67", name("HD01") + "|0|0|0|0|0.00|0.00",
-                                                  "|0|1|0|1|0.00|100.00"));
+    EXPECT_THAT(clerk.rows("Grid12"),
+                ElementsAre(name("CT09") + "|1|1|0|0|0.00|0.00", name("CT01") + "|0|1|0|1|0.00|100.00",
+                            name("EQ02") + "|0|3|0|2|0.00|66.67", name("HD01") + "|0|0|0|0|0.00|0.00",
+                            "|0|1|0|1|0.00|100.00"));
     clerk.press("Preview");
     EXPECT_THAT(clerk.readPreview("qvslexal"),
                 ElementsAre(AllOf(HasSubstr("Total 1 2 0 1"), HasSubstr("0 3 0 2 0.00 66.67"))));

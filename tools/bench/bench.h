@@ -57,5 +57,6 @@ void program(Run& run);
 void numbers(Run& run);
 void enrolment(Run& run);
 void exchange(Run& run);
+void results(Run& run);
 
 } // namespace zemra::bench

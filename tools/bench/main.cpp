@@ -17,6 +17,7 @@ const std::vector<std::pair<QString, void (*)(Run&)>> suites{
     {"numbers", numbers},
     {"enrolment", enrolment},
     {"exchange", exchange},
+    {"results", results},
 };
 // clang-format on
 

@@ -8,7 +8,8 @@ namespace {
 using namespace report;
 
 Heading stateHeading(const Office& office, const QString& title, const Selection& examination) {
-    const QString period = examination.excmonth.isEmpty() ? "All Examinations Of" : "Examination " + examination.excmonth;
+    const QString period =
+        examination.excmonth.isEmpty() ? "All Examinations Of" : "Examination " + examination.excmonth;
     return {office.compname, title,
             QString("%1 %2      As On %3").arg(period, QString::number(examination.exyear), dateText(office.today()))};
 }
