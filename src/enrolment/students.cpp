@@ -38,7 +38,7 @@ const tbentran& auditStored(Transaction& transaction, const Office& office, cons
 }
 
 tbentran addStudent(Transaction& transaction, const Tables& tables, tbentran student) {
-    const auto enid = nextFormId(tables, student.inscode.str());
+    const auto enid = Roll(tables, student.inscode.str()).nextFormId();
     if (!enid)
         throw Refusal(QString("This Institute Has Used Its Last Form Number, %1 ..... ").arg(lastSerial));
     student.enid = *enid;
@@ -94,13 +94,6 @@ std::optional<SanctionedCourse> sanctionedCourse(const Tables& tables, const QSt
                             sanction->intake};
 }
 
-int placesTaken(const Tables& tables, const QString& inscode, const QString& coucode) {
-    const auto takesPlace = [&](const tbentran& student) {
-        return student.inscode == inscode && student.coucode == coucode && student.entype != entryType::exStudent;
-    };
-    return int(tables.entran.where(takesPlace).size());
-}
-
 Papers papersOfCourse(const Tables& tables, const QString& coucode, const Papers& earlier) {
     const Index known(List<tbentran2>{earlier}, &tbentran2::coucode, &tbentran2::subname, &tbentran2::typecode);
     Papers papers;
@@ -112,17 +105,31 @@ Papers papersOfCourse(const Tables& tables, const QString& coucode, const Papers
     return papers;
 }
 
-std::optional<QString> nextFormId(const Tables& tables, const QString& inscode) {
-    const decltype(tbentran::inscode) code = inscode;
+Roll::Roll(const Tables& tables, const QString& inscode)
+    : inscode_(inscode),
+      students_(tables.entran.where([this](const tbentran& student) { return isOwn(student) || hasOwnId(student); })) {}
+
+List<tbentran> Roll::ofType(const char* entype) const {
+    return students_.where([&](const tbentran& student) { return isOwn(student) && student.entype == entype; })
+        .orderedBy(&tbentran::enid);
+}
+
+int Roll::placesTaken(const QString& coucode) const {
+    return int(std::ranges::count_if(students_, [&](const tbentran& student) {
+        return student.inscode == inscode_ && student.coucode == coucode && student.entype != entryType::exStudent;
+    }));
+}
+
+std::optional<QString> Roll::nextFormId() const {
     int64_t highest = 0;
-    for (const tbentran& student : tables.entran.rows())
-        if (const std::string_view enid = student.enid.stored(); enid.starts_with(code.stored()))
-            highest = std::max(highest, dbf::readNumber(enid.substr(code.width), 0).value_or(0));
+    for (const tbentran& student : students_)
+        if (hasOwnId(student))
+            highest = std::max(highest, dbf::readNumber(student.enid.stored().substr(inscode_.width), 0).value_or(0));
     if (highest >= lastSerial)
         return std::nullopt;
     // A short code is filled up, so that the number always stands in the last four places.
-    const QString filling(qsizetype(code.width - code.view().size()), ' ');
-    return code.str() + filling + QString::number(highest + 1).rightJustified(4, '0');
+    const QString filling(qsizetype(inscode_.width - inscode_.view().size()), ' ');
+    return inscode_.str() + filling + QString::number(highest + 1).rightJustified(4, '0');
 }
 
 QString photographPath(const QString& enid) {
@@ -131,12 +138,6 @@ QString photographPath(const QString& enid) {
 
 QString signaturePath(const QString& enid) {
     return picturePath('S', enid);
-}
-
-List<tbentran> studentsOf(const Tables& tables, const QString& inscode, const char* entype) {
-    return tables.entran
-        .where([&](const tbentran& student) { return student.inscode.matches(inscode) && student.entype == entype; })
-        .orderedBy(&tbentran::enid);
 }
 
 Papers papersOfStudent(const Tables& tables, const QString& enid) {

@@ -28,21 +28,34 @@ struct SanctionedCourse : tbcourse {
 // An empty institute code takes the courses of every institute.
 std::optional<SanctionedCourse> sanctionedCourse(const Tables& tables, const QString& inscode, const QString& coucode);
 
-// The institute's students of the course, of every admission year. An ex-student takes no place.
-int placesTaken(const Tables& tables, const QString& inscode, const QString& coucode);
-
 // The papers of the course as it stands. One that is among `earlier` keeps its re-examination details.
 Papers papersOfCourse(const Tables& tables, const QString& coucode, const Papers& earlier = {});
 
-// The institute's code and the number after its highest; nothing once 9999 is taken.
-std::optional<QString> nextFormId(const Tables& tables, const QString& inscode);
+// The students of one institute, picked out of the whole board's in a single pass.
+class Roll {
+public:
+    Roll() = default;
+    Roll(const Tables& tables, const QString& inscode);
+
+    // By form id. An empty institute code takes every institute.
+    List<tbentran> ofType(const char* entype) const;
+    // Every admission year counts. An ex-student takes no place.
+    int placesTaken(const QString& coucode) const;
+    // The institute's code and the number after its highest; nothing once 9999 is taken.
+    std::optional<QString> nextFormId() const;
+
+private:
+    bool isOwn(const tbentran& student) const { return inscode_.isBlank() || student.inscode == inscode_; }
+    bool hasOwnId(const tbentran& student) const { return student.enid.stored().starts_with(inscode_.stored()); }
+
+    Text<"inscode", 6> inscode_;
+    List<tbentran> students_;
+};
 
 // Where the pictures of a form are to be put.
 QString photographPath(const QString& enid);
 QString signaturePath(const QString& enid);
 
-// By form id. An empty institute code takes every institute.
-List<tbentran> studentsOf(const Tables& tables, const QString& inscode, const char* entype);
 Papers papersOfStudent(const Tables& tables, const QString& enid);
 
 // A student with the papers that go with the form.

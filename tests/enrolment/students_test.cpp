@@ -224,8 +224,8 @@ TEST_F(Enrolment, TheFormIdAndThePicturePathsAreSettledAtSave) {
     EXPECT_EQ(clerk.text("txtapfname"), "ASHA");
     EXPECT_EQ(tables.entran.all().size(), 2);
 
-    office.add(tables.entran, {{.enid = *nextFormId(tables, "07")}});
-    EXPECT_EQ(nextFormId(tables, "07"), "07    0002");
+    office.add(tables.entran, {{.enid = *Roll(tables, "07").nextFormId()}});
+    EXPECT_EQ(Roll(tables, "07").nextFormId(), "07    0002");
 }
 
 TEST_F(Enrolment, PicturesShowOnceTheirFilesAreThere) {

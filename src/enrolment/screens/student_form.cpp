@@ -61,10 +61,11 @@ public:
         EntryForm::clear();
         enid_.clear();
         papers_.clear();
-        const auto next = nextFormId(tables, inscode_);
+        roll_ = Roll(tables, inscode_);
+        const auto next = roll_.nextFormId();
         photograph_.setPath(next ? photographPath(*next) : QString());
         signature_.setPath(next ? signaturePath(*next) : QString());
-        Grid11.setRows(studentsOf(tables, inscode_, variant_.entype));
+        Grid11.setRows(roll_.ofType(variant_.entype));
     }
 
 private:
@@ -154,7 +155,7 @@ private:
         txtexyear.setValue(exam.year);
         papers_ = papersOfCourse(tables, coucode, papers_);
 
-        const int taken = placesTaken(tables, inscode_, coucode);
+        const int taken = roll_.placesTaken(coucode);
         const bool refused = entry() == Entry::New && !variant_.resits && course->isFullWith(taken);
         txtdurname.setValue(course->durname);
         txtintake.setValue(refused ? 0 : course->intake);
@@ -247,6 +248,7 @@ private:
     const Variant variant_;
     const QString inscode_;
     const tbintmst institute_;
+    Roll roll_;    // as of the latest clearing
     QString enid_; // of the loaded student
     Papers papers_;
 
