@@ -187,7 +187,7 @@ private:
         const size_t kind = below(20);
         student.entype = kind < returning.size() ? returning[kind] : entryType::newStudent;
         if (student.entype != entryType::newStudent)
-            student.enno = "247" + student.discode.str() + padded(receipts_ % 100'000, 5);
+            student.enno = "247" + student.discode.str() + padded(receipts_ % 10'000, 5); // new serials follow these
         giveParticulars(student);
         transaction_.append(tables_.entran, student);
 
