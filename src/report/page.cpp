@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <numeric>
 
@@ -62,6 +63,11 @@ void Page::line(QPointF from, QPointF to, double thickness, Qt::PenStyle dashes)
 void Page::frame(const QRectF& box, double thickness, const QColor& colour) {
     painter_.setPen(QPen(colour, thickness * unitsPerMillimetre, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.drawRect(inUnits(box));
+}
+
+void Page::stroke(const QPainterPath& path, double thickness, const QColor& colour) {
+    painter_.strokePath(path * QTransform::fromScale(unitsPerMillimetre, unitsPerMillimetre),
+                        QPen(colour, thickness * unitsPerMillimetre));
 }
 
 void Page::shade(const QRectF& box, const QColor& colour) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
 namespace zemra::report {
 
@@ -58,6 +59,7 @@ public:
     double textWidth(const QString& line, const Style& style = {}) { return typefaces_.width(line, style); }
     void line(QPointF from, QPointF to, double thickness = 0.15, Qt::PenStyle dashes = Qt::SolidLine);
     void frame(const QRectF& box, double thickness = 0.15, const QColor& colour = Qt::darkGray);
+    void stroke(const QPainterPath& path, double thickness, const QColor& colour);
     void shade(const QRectF& box, const QColor& colour);
     // In its proportions, within a frame that stays empty if the file is missing or broken.
     void picture(const QRectF& box, const QString& path);
