@@ -1,12 +1,22 @@
 #include "results/documents.h"
 
+#include "results/pass_rules.h"
+
 namespace zemra::results {
+namespace {
+
+template <class Row, class Test>
+List<Row> inSeatOrder(const Table<Row>& table, const Selection& selection, Test test) {
+    return table.where([&](const Row& row) { return test(row) && selection.takes(row); }).orderedBy(&Row::seatno);
+}
+
+} // namespace
 
 Totals totalsOf(const List<tbresult>& papers) {
     Totals totals;
     for (const tbresult& paper : papers) {
         // A result withheld by a remark was never added up.
-        if (paper.typecode == paperType::kdph || paper.stdgrade == "HELD")
+        if (paper.typecode == paperType::kdph || paper.stdgrade == grade::held)
             continue;
         totals.maximum += paper.maxmarks;
         totals.minimum += paper.minmarks;
@@ -19,14 +29,49 @@ bool isBelowMinimum(const tbresult& paper) {
     return paper.obtmarks + paper.condmark < paper.minmarks;
 }
 
+void Headcount::add(std::string_view stdstatus) {
+    ++appeared;
+    passed += stdstatus == status::passed;
+    failed += stdstatus == status::failed;
+    withheld += stdstatus == status::held;
+}
+
+Headcount& Headcount::operator+=(const Headcount& other) {
+    appeared += other.appeared;
+    passed += other.passed;
+    failed += other.failed;
+    withheld += other.withheld;
+    return *this;
+}
+
+List<tbresult> gazettePapers(const Tables& tables, const Selection& selection) {
+    return inSeatOrder(tables.result, selection, [](const tbresult&) { return true; });
+}
+
+List<tbresult> revaluedPapers(const Tables& tables, const Selection& selection) {
+    return inSeatOrder(tables.result, selection, [](const tbresult& paper) { return paper.reval == "Y"; });
+}
+
 List<tbresult> markSheets(const Tables& tables, const Selection& selection) {
-    return tables.result
-        .where([&](const tbresult& paper) { return selection.takes(paper) && paper.stdstatus != "HEL"; })
-        .orderedBy(&tbresult::seatno);
+    return inSeatOrder(tables.result, selection, [](const tbresult& paper) { return paper.stdstatus != status::held; });
 }
 
 List<tbresult> markSheetOfSeat(const Tables& tables, const QString& seatno) {
     return tables.result.where([&](const tbresult& paper) { return paper.seatno == seatno; });
+}
+
+List<tbresult2> studentResults(const Tables& tables, const Selection& selection) {
+    return tables.result2.where([&](const tbresult2& result) { return selection.takes(result); })
+        .orderedBy(&tbresult2::inscode);
+}
+
+List<tbresult2> certificates(const Tables& tables, const Selection& selection) {
+    return inSeatOrder(tables.result2, selection,
+                       [](const tbresult2& result) { return result.stdstatus == status::passed; });
+}
+
+List<tbresult2> revaluedCertificates(const Tables& tables, const Selection& selection) {
+    return certificates(tables, selection).where([](const tbresult2& result) { return result.reval == "Y"; });
 }
 
 } // namespace zemra::results

@@ -1,6 +1,6 @@
 #pragma once
 
-// Which results go on a mark sheet or a certificate, and what every document says of a student.
+// Which results go into which document, and what every document says of them.
 
 #include "data/tables.h"
 
@@ -30,9 +30,28 @@ Totals totalsOf(const List<tbresult>& papers);
 // Even with its grace and condonation marks.
 bool isBelowMinimum(const tbresult& paper);
 
-// A mark-sheet set is paper rows in seat order. A withheld result gets no mark sheet ...
+// Students by their status. One without a status has only appeared.
+struct Headcount {
+    int appeared = 0, passed = 0, failed = 0, withheld = 0;
+
+    void add(std::string_view stdstatus);
+    Headcount& operator+=(const Headcount& other);
+    int markSheets() const { return passed + failed; }
+    int certificates() const { return passed; }
+};
+
+// These are all paper rows, in seat order.
+List<tbresult> gazettePapers(const Tables& tables, const Selection& selection);
+List<tbresult> revaluedPapers(const Tables& tables, const Selection& selection);
+// A withheld result gets no mark sheet ...
 List<tbresult> markSheets(const Tables& tables, const Selection& selection);
 // ... unless it is asked for by its seat.
 List<tbresult> markSheetOfSeat(const Tables& tables, const QString& seatno);
+
+// Every student's result, by institute.
+List<tbresult2> studentResults(const Tables& tables, const Selection& selection);
+// Those who passed, in seat order.
+List<tbresult2> certificates(const Tables& tables, const Selection& selection);
+List<tbresult2> revaluedCertificates(const Tables& tables, const Selection& selection);
 
 } // namespace zemra::results

@@ -58,5 +58,6 @@ void numbers(Run& run);
 void enrolment(Run& run);
 void exchange(Run& run);
 void results(Run& run);
+void documents(Run& run);
 
 } // namespace zemra::bench

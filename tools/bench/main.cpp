@@ -18,6 +18,7 @@ const std::vector<std::pair<QString, void (*)(Run&)>> suites{
     {"enrolment", enrolment},
     {"exchange", exchange},
     {"results", results},
+    {"documents", documents},
 };
 // clang-format on
 

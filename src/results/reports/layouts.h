@@ -5,6 +5,7 @@
 #include "results/category_statistics.h"
 #include "results/documents.h"
 #include "results/exception_lists.h"
+#include "results/forwarding.h"
 
 namespace zemra::results::reports {
 
@@ -16,5 +17,20 @@ report::Report qvslexal(const Office& office, const Selection& examination, cons
 
 // A page for each student of a mark-sheet set.
 report::Report qvmarksh(const Office& office, const List<tbresult>& papers);
+// A page for each result.
+report::Report qvcerti(const Office& office, const List<tbresult2>& results);
+
+struct GazetteStyle {
+    QString title, subtitle;
+    bool everyRemark = false; // otherwise a remark stands only beside 0 marks
+};
+QString gazetteTitle(const Selection& examination);
+// A line for each student, by institute and course.
+report::Report qvgazet2(const Office& office, const List<tbresult>& papers, const GazetteStyle& style);
+
+// A letter for each institute, district or region.
+report::Report qvflinsr(const Office& office, const List<LetterLine>& lines);
+report::Report qvfldisr(const Office& office, const List<LetterLine>& lines);
+report::Report qvflregr(const Office& office, const List<LetterLine>& lines);
 
 } // namespace zemra::results::reports

@@ -1,3 +1,4 @@
+#include "results/pass_rules.h"
 #include "results/reports/layouts.h"
 #include "results/reports/stationery.h"
 
@@ -12,12 +13,8 @@ QString marksText(const tbresult& paper) {
     return paper.obtmarks == 0 && (remark == "AB" || remark == "NR") ? remark : QString::number(paper.obtmarks);
 }
 
-QString signsOf(const tbresult& paper) {
-    QStringList signs;
-    if (!paper.condsing.isBlank())
-        signs << QString("+%1 %2").arg(paper.condmark.value()).arg(paper.condsing.str());
-    if (isBelowMinimum(paper))
-        signs << "*";
+QString remarksOf(const tbresult& paper) {
+    QStringList signs = signsOf(paper);
     if (paper.clearyn == "Y")
         signs << "#";
     if (paper.typecode == paperType::kdph)
@@ -86,35 +83,24 @@ private:
     // The columns run down to the totals however few the papers are, which leaves no room to write another in.
     void paintPapers(Page& page, const QRectF& box, const Papers& papers) const {
         constexpr double headHeight = 10, totalHeight = 8;
-        constexpr std::array widths{10.0, 69.0, 23.0, 17.0, 17.0, 17.0, 15.0};
-        constexpr size_t subject = 1, type = 2, obtained = 5;
-        const auto paintRow = [&](const QRectF& row, const QStringList& texts, Style style, const QColor& colour) {
-            const bool bold = style.bold;
-            double left = row.left();
-            for (size_t column = 0; column < widths.size(); left += widths[column++]) {
-                style.align = column == subject || column == type ? Qt::AlignLeft : Qt::AlignHCenter;
-                style.bold = bold || column == obtained;
-                const QRectF cell(left, row.top(), widths[column], row.height());
-                page.cell(cell, texts.value(qsizetype(column)), style, colour);
-            }
-        };
-
-        paintRow(strip(box, 0, headHeight),
+        constexpr std::array<RuledColumn, 7> columns{
+            {{10}, {69, Qt::AlignLeft}, {23, Qt::AlignLeft}, {17}, {17}, {.width = 17, .bold = true}, {15}}};
+        ruledRow(page, strip(box, 0, headHeight), columns,
                  {"No", "Subject", "Paper", "Maximum Marks", "Minimum Marks", "Marks Obtained", "Remark"},
                  {.size = 7.5, .bold = true, .colour = boardBlue}, boardTint);
         const QRectF body = box.adjusted(0, headHeight, 0, -totalHeight);
         const double height = std::min(body.height() / double(papers.size()), body.height() / 8);
         for (size_t i = 0; i < papers.size(); ++i) {
             const tbresult& paper = papers[i];
-            paintRow(strip(body, double(i) * height, height),
+            ruledRow(page, strip(body, double(i) * height, height), columns,
                      {QString::number(i + 1), paper.subname.str(), types_(paper.typecode).typename_.str(),
                       QString::number(paper.maxmarks), QString::number(paper.minmarks), marksText(paper),
-                      signsOf(paper)},
-                     {.size = 9}, {});
+                      remarksOf(paper)},
+                     {.size = 9});
         }
-        paintRow(body.adjusted(0, double(papers.size()) * height, 0, 0), {}, {}, {});
+        ruledRow(page, body.adjusted(0, double(papers.size()) * height, 0, 0), columns, {}, {});
         const Totals totals = totalsOf(papers);
-        paintRow(strip(box, box.height() - totalHeight, totalHeight),
+        ruledRow(page, strip(box, box.height() - totalHeight, totalHeight), columns,
                  {"", "Total", "", QString::number(totals.maximum), QString::number(totals.minimum),
                   QString::number(totals.obtained)},
                  {.size = 9.5, .bold = true}, boardTint);
@@ -124,11 +110,10 @@ private:
     static void paintResult(Page& page, const QRectF& box, const Papers& papers) {
         const tbresult& result = papers.front();
         const Totals totals = totalsOf(papers);
-        QString total = QString("%1 / %2").arg(totals.obtained).arg(totals.maximum);
-        if (!result.condtot.isBlank())
-            total += QString("  +%1 %2").arg(result.condgrade.value()).arg(result.condtot.str());
+        const QString total =
+            QString("%1 / %2  %3").arg(totals.obtained).arg(totals.maximum).arg(gradeCondonationOf(result)).trimmed();
         // No percentage is worked out for a student who failed.
-        const QString percentage = result.stdstatus == "FAI" ? "–" : result.stdper.value().str();
+        const QString percentage = result.stdstatus == status::failed ? "–" : result.stdper.value().str();
 
         QRectF cell(box.topLeft(), QSizeF(box.width() / 3, box.height()));
         for (const auto& [caption, value] :

@@ -11,5 +11,12 @@ void openRevaluation(ui::MainWindow& window);
 void openWithheldList(ui::MainWindow& window);
 void openTermWorkList(ui::MainWindow& window);
 void openCategoryStatistics(ui::MainWindow& window);
+void openGazette(ui::MainWindow& window);
+void openMarkSheets(ui::MainWindow& window);
+void openCertificates(ui::MainWindow& window);
+void openRevaluationDocuments(ui::MainWindow& window);
+void openInstituteLetters(ui::MainWindow& window);
+void openDistrictLetters(ui::MainWindow& window);
+void openRegionLetters(ui::MainWindow& window);
 
 } // namespace zemra::results

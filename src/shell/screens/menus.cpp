@@ -131,16 +131,16 @@ void qvhrmenu(MainWindow& window) {
     openMenu(window, "qvhrmenu", "HO Reporting Module", {
         {"Results", {
             {"Result Processing", results::openResultProcessing},
-            {"Gazette Report", nullptr},
-            {"Mark Sheet Processing", nullptr},
-            {"Certificate Processing", nullptr},
+            {"Gazette Report", results::openGazette},
+            {"Mark Sheet Processing", results::openMarkSheets},
+            {"Certificate Processing", results::openCertificates},
             {"Re-Valuation/Re-Totaling Data Input", results::openRevaluation},
-            {"Re-Valuation/Re-Totaling - Gazatte, Certificate, Marksheet", nullptr}}},
+            {"Re-Valuation/Re-Totaling - Gazatte, Certificate, Marksheet", results::openRevaluationDocuments}}},
 
         {"Letters And Statistics", {
-            {"Forwarding Letter - Institute Wise", nullptr},
-            {"Forwarding Letter - District Wise", nullptr},
-            {"Forwarding Letter - Region Wise", nullptr},
+            {"Forwarding Letter - Institute Wise", results::openInstituteLetters},
+            {"Forwarding Letter - District Wise", results::openDistrictLetters},
+            {"Forwarding Letter - Region Wise", results::openRegionLetters},
             {"Statistic Report - State Wise With Held Result / NR Report", results::openWithheldList},
             {"Report - Student Failed In Term Work", results::openTermWorkList},
             {"Statistic Report - State Level Examination", results::openCategoryStatistics}}}});

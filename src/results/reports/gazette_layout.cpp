@@ -1,0 +1,309 @@
+#include "results/gazette.h"
+
+#include "results/reports/layouts.h"
+#include "results/reports/stationery.h"
+
+namespace zemra::results::reports {
+namespace {
+
+using namespace report;
+
+constexpr size_t papersInLine = 12; // any more go on a further line
+constexpr size_t namesInKeyLine = 4;
+constexpr double headingHeight = 24, courseHeight = 7.5, keyLineHeight = 3.6, headsHeight = 11, lineHeight = 8,
+                 countsHeight = 6;
+
+size_t linesFor(size_t items, size_t inLine) {
+    return std::max<size_t>(1, (items + inLine - 1) / inLine);
+}
+
+QString limitsOf(const auto& paper) {
+    return QString("%1/%2").arg(paper.maxmarks.value()).arg(paper.minmarks.value());
+}
+
+QString shortRegionalName(const tbentran& student) {
+    QStringList names{student.apsnamem.str(), student.apfnamem.str(), student.apfhnamem.str()};
+    for (QString& name : names)
+        name.truncate(25);
+    return names.join(' ').simplified();
+}
+
+// A framed cell with one text over another.
+void twoLines(Page& page, const QRectF& cell, const QString& upper, const Style& upperStyle, const QString& lower,
+              double lowerSize = 6.5) {
+    page.frame(cell);
+    const QRectF box = cell.adjusted(0.9, 0, -0.9, 0);
+    page.text(strip(box, 0.4, 3.9), upper, upperStyle);
+    page.text(strip(box, 4.1, 3.6), lower, {.size = lowerSize, .align = upperStyle.align});
+}
+
+// The measures of one class's table. Subjects widen when they are few, and the name takes what is left.
+class Ruling {
+public:
+    explicit Ruling(const GazetteClass& pupils)
+        : across_(std::min(pupils.columns.size(), papersInLine)), depth_(linesFor(pupils.columns.size(), papersInLine)),
+          keyLines_(linesFor(pupils.columns.size(), namesInKeyLine)),
+          subjectWidth_(across_ == 0 ? 0 : std::min(15.0, 144.0 / double(across_))) {}
+
+    double keyHeight() const { return double(keyLines_) * keyLineHeight + 1.2; }
+    double heads() const { return double(depth_) * headsHeight; }
+    double opening() const { return courseHeight + keyHeight() + heads(); }
+    double student() const { return double(depth_) * lineHeight; }
+
+    struct Cells {
+        QRectF seat, name, total, percentage, result;
+        std::vector<QRectF> subjects;
+    };
+
+    Cells cellsOf(const QRectF& row) const {
+        double right = row.right();
+        const auto take = [&](double width) { return QRectF(right -= width, row.top(), width, row.height()); };
+        Cells cells;
+        cells.result = take(24);
+        cells.percentage = take(12);
+        cells.total = take(17);
+        const QRectF marks = take(subjectWidth_ * double(across_));
+        cells.name = take(right - row.left() - 19);
+        cells.seat = take(19);
+        const double height = row.height() / double(depth_);
+        for (size_t i = 0; i < across_ * depth_; ++i)
+            cells.subjects.emplace_back(marks.left() + double(i % across_) * subjectWidth_,
+                                        row.top() + double(i / across_) * height, subjectWidth_, height);
+        return cells;
+    }
+
+private:
+    size_t across_, depth_, keyLines_;
+    double subjectWidth_;
+};
+
+class Gazette {
+public:
+    Gazette(const Office& office, const List<tbresult>& papers, GazetteStyle style)
+        : board_(office.compname), style_(std::move(style)), classes_(gazetteClasses(office.tables, papers)),
+          students_(office.tables.entran.all(), &tbentran::seatno),
+          institutes_(office.tables.intmst.all(), &tbintmst::inscode),
+          types_(office.tables.typmst.all(), &tbtype::typecode) {
+        breakPages();
+    }
+
+    int pageCount() const { return int(pages_.size()); }
+
+    void paint(Page& page, int index) const {
+        const std::vector<Block>& blocks = pages_[size_t(index)];
+        paintHeading(page, page.area(), classes_[blocks.front().inClass].first());
+        double top = headingHeight;
+        for (const Block& block : blocks)
+            top = paintBlock(page, top, block);
+        page.text(strip(page.area(), page.area().height() - 4, 4),
+                  "@ Condoned      * Below the minimum      AB Absent      NR Result withheld      "
+                  "CON Marks allowed for the higher class      WHEL Withheld for term work",
+                  {.size = 7, .colour = labelInk});
+        page.pageNumber();
+    }
+
+private:
+    struct Counted {
+        QString label;
+        Headcount students;
+    };
+
+    // As much of a class as stands on one page, and the counts that follow its last line.
+    struct Block {
+        size_t inClass, firstLine, lines = 0;
+        std::vector<Counted> counts;
+    };
+
+    // Whether an institute ends with the class before this one.
+    bool beginsInstitute(size_t number) const {
+        return number == 0 || number == classes_.size()
+               || classes_[number].first().inscode != classes_[number - 1].first().inscode;
+    }
+
+    // Each institute begins a page, and counts never stand on one without a student above them.
+    void breakPages() {
+        const double pageHeight = printableArea(Orientation::Wide).height() - headingHeight - footerHeight;
+        Headcount ofInstitute, ofAll;
+        double room = 0;
+        for (size_t number = 0; number < classes_.size(); ++number) {
+            const GazetteClass& pupils = classes_[number];
+            if (beginsInstitute(number)) {
+                ofInstitute = {};
+                room = 0;
+            }
+            Headcount ofClass;
+            for (const List<tbresult>& line : pupils.lines)
+                ofClass.add(line.front().stdstatus.view());
+            ofInstitute += ofClass;
+            ofAll += ofClass;
+            std::vector<Counted> counts{{"Course Total", ofClass}};
+            if (beginsInstitute(number + 1))
+                counts.push_back({"Institute Total", ofInstitute});
+            if (number + 1 == classes_.size())
+                counts.push_back({"Grand Total", ofAll});
+
+            const Ruling ruling(pupils);
+            for (size_t line = 0; line < pupils.lines.size(); ++line) {
+                const bool last = line + 1 == pupils.lines.size();
+                const double height = ruling.student() + (last ? double(counts.size()) * countsHeight : 0);
+                const bool full = height + (line == 0 ? ruling.opening() : 0) > room;
+                if (full) {
+                    pages_.emplace_back();
+                    room = pageHeight;
+                }
+                if (full || line == 0) {
+                    pages_.back().push_back({number, line});
+                    room -= ruling.opening();
+                }
+                ++pages_.back().back().lines;
+                room -= height;
+            }
+            pages_.back().back().counts = std::move(counts);
+        }
+    }
+
+    void paintHeading(Page& page, const QRectF& box, const tbresult& student) const {
+        masthead(page, {box.topLeft(), QSizeF(68, 14)}, board_);
+        const QRectF titles = box.adjusted(72, 0, 0, 0);
+        page.text(strip(titles, 2, 7), style_.title,
+                  {.size = 11.5, .bold = true, .serif = true, .align = Qt::AlignRight, .colour = boardBlue});
+        page.text(strip(titles, 9, 5), style_.subtitle, {.size = 10, .align = Qt::AlignRight});
+        page.shade(strip(box, 15.5, 0.4), boardBlue);
+        page.labelled(
+            strip(box, 18, 6), 17,
+            {{"Institute", codeAndName(student.inscode.str(), institutes_(student.inscode).insname.str().left(60))}},
+            10);
+    }
+
+    // Returns where the next may begin.
+    double paintBlock(Page& page, double top, const Block& block) const {
+        const auto next = [&](double height) { return strip(page.area(), std::exchange(top, top + height), height); };
+        const GazetteClass& pupils = classes_[block.inClass];
+        const Ruling ruling(pupils);
+        const QString course = codeAndName(pupils.first().coucode.str(), pupils.first().couname.str());
+        page.labelled(next(courseHeight).adjusted(0, 1.5, 0, 0), 17,
+                      {{"Course", course + (block.firstLine > 0 ? "  (continued)" : "")}}, 10);
+        paintKey(page, next(ruling.keyHeight()), pupils);
+        const QStringList limits = limitsOnPage(block);
+        const QRectF heads = next(ruling.heads());
+        page.shade(heads, boardTint);
+        paintHeads(page, ruling.cellsOf(heads), pupils, limits);
+        for (size_t line = block.firstLine; line < block.firstLine + block.lines; ++line)
+            paintStudent(page, ruling.cellsOf(next(ruling.student())), pupils, pupils.lines[line], limits);
+        for (const Counted& counted : block.counts)
+            paintCounts(page, next(countsHeight), counted);
+        return top;
+    }
+
+    // The maximum and minimum that the students were examined under, which the master may have changed since.
+    QStringList limitsOnPage(const Block& block) const {
+        const GazetteClass& pupils = classes_[block.inClass];
+        const auto papers = pupils.inColumns(pupils.lines[block.firstLine]);
+        QStringList limits;
+        for (size_t i = 0; i < papers.size(); ++i)
+            limits << (papers[i] ? limitsOf(*papers[i]) : limitsOf(pupils.columns[i]));
+        return limits;
+    }
+
+    // A column has room for six letters, so the full names stand above the table.
+    void paintKey(Page& page, const QRectF& box, const GazetteClass& pupils) const {
+        const double width = box.width() / namesInKeyLine;
+        for (size_t i = 0; i < pupils.columns.size(); ++i) {
+            const tbcourse2& paper = pupils.columns[i];
+            const QRectF entry(box.left() + double(i % namesInKeyLine) * width,
+                               box.top() + double(i / namesInKeyLine) * keyLineHeight, width - 1, keyLineHeight);
+            page.text(entry, QString::number(i + 1), {.size = 6.5, .bold = true, .colour = boardBlue});
+            page.text(entry.adjusted(4, 0, 0, 0),
+                      QString("%1 (%2)").arg(paper.subname.str(), types_(paper.typecode).typename_.str()),
+                      {.size = 6.5});
+        }
+    }
+
+    static void paintHeads(Page& page, const Ruling::Cells& cells, const GazetteClass& pupils,
+                           const QStringList& limits) {
+        const Style left{.size = 7, .bold = true, .colour = boardBlue};
+        const Style centre{.size = 7, .bold = true, .align = Qt::AlignHCenter, .colour = boardBlue};
+        page.cell(cells.seat, "Seat No\nEnrolment", left);
+        page.cell(cells.name, "Name", left);
+        for (size_t i = 0; i < cells.subjects.size(); ++i) {
+            page.frame(cells.subjects[i]);
+            if (i >= pupils.columns.size())
+                continue;
+            const QRectF box = cells.subjects[i].adjusted(0.6, 0, -0.6, 0);
+            page.text(strip(box, 0.6, 3.3), QString::number(i + 1), centre);
+            page.text(strip(box, 3.9, 3.3), columnHeading(pupils.columns[i]), centre);
+            page.text(strip(box, 7.2, 3.3), limits[qsizetype(i)], {.size = 6.5, .align = Qt::AlignHCenter});
+        }
+        page.cell(cells.total, "Total", centre);
+        page.cell(cells.percentage, "%", centre);
+        page.cell(cells.result, "Result", centre);
+    }
+
+    void paintStudent(Page& page, const Ruling::Cells& cells, const GazetteClass& pupils, const List<tbresult>& papers,
+                      const QStringList& limits) const {
+        const tbresult& result = papers.front();
+        twoLines(page, cells.seat, result.seatno.str(), {.size = 8, .bold = true}, result.enno.str(), 7);
+        twoLines(page, cells.name, fullName(result), {.size = 8}, shortRegionalName(students_(result.seatno)), 7.5);
+
+        auto placed = pupils.inColumns(papers);
+        placed.resize(cells.subjects.size());
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (placed[i])
+                paintMarks(page, cells.subjects[i], *placed[i], limits[qsizetype(i)]);
+            else
+                page.frame(cells.subjects[i]);
+
+        const Totals totals = totalsOf(papers);
+        const Style figures{.size = 8, .bold = true, .align = Qt::AlignHCenter};
+        twoLines(page, cells.total, QString("%1/%2").arg(totals.obtained).arg(totals.maximum), figures,
+                 gradeCondonationOf(result));
+        twoLines(page, cells.percentage, result.stdper.value().str(), {.size = 8, .align = Qt::AlignHCenter}, {});
+        twoLines(page, cells.result, resultText(result), figures, {});
+    }
+
+    void paintMarks(Page& page, const QRectF& cell, const tbresult& paper, const QString& limitsInHead) const {
+        QStringList notes = signsOf(paper);
+        if (paper.obtmarks == 0 || style_.everyRemark)
+            notes.prepend(paper.remark1.str().left(2));
+        if (limitsOf(paper) != limitsInHead)
+            notes << limitsOf(paper);
+        if (isBelowMinimum(paper))
+            page.shade(cell, bandShade);
+        twoLines(page, cell, QString::number(paper.obtmarks), {.size = 8.5, .align = Qt::AlignHCenter},
+                 notes.join(' ').trimmed(), 7.5);
+    }
+
+    static void paintCounts(Page& page, const QRectF& box, const Counted& counted) {
+        const Headcount& students = counted.students;
+        const std::array<RuledColumn, 5> columns{{{box.width() - 4 * 32, Qt::AlignLeft}, {32}, {32}, {32}, {32}}};
+        ruledRow(page, box, columns,
+                 {counted.label, QString("Appeared: %1").arg(students.appeared),
+                  QString("Passed: %1").arg(students.passed), QString("Failed: %1").arg(students.failed),
+                  QString("Withheld: %1").arg(students.withheld)},
+                 {.size = 8, .bold = true}, boardTint);
+    }
+
+    QString board_;
+    GazetteStyle style_;
+    std::vector<GazetteClass> classes_;
+    Index<tbentran> students_;
+    Index<tbintmst> institutes_;
+    Index<tbtype> types_;
+    std::vector<std::vector<Block>> pages_;
+};
+
+} // namespace
+
+QString gazetteTitle(const Selection& examination) {
+    return QString("RESULT SHEET FOR THE EXAMINATION HELD IN %1 %2").arg(examination.excmonth).arg(examination.exyear);
+}
+
+Report qvgazet2(const Office& office, const List<tbresult>& papers, const GazetteStyle& style) {
+    if (papers.empty())
+        return emptyReport("qvgazet2", {office.compname, style.title, style.subtitle}, Orientation::Wide);
+    const auto gazette = std::make_shared<const Gazette>(office, papers, style);
+    return {"qvgazet2", Orientation::Wide, gazette->pageCount(),
+            [gazette](Page& page, int index) { gazette->paint(page, index); }};
+}
+
+} // namespace zemra::results::reports
