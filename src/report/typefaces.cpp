@@ -31,6 +31,8 @@ Typefaces::Face& Typefaces::face(const Style& style) {
         // Without hinting and kerning a line is as wide as its letters, at any zoom and on any printer.
         font.setHintingPreference(QFont::PreferNoHinting);
         font.setKerning(false);
+        // Any spacing at all turns off Latin ligatures, which would hide "Certificate" from a search of the PDF.
+        font.setLetterSpacing(QFont::PercentageSpacing, 100);
         known = std::make_unique<Face>(font);
     }
     return *known;
