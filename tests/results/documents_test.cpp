@@ -268,7 +268,7 @@ TEST_F(Documents, LettersCountForEachAddressee) {
 }
 
 TEST_F(Documents, ALongLetterLosesNoLineAndIsSignedOnce) {
-    for (const int count : {10, 11, 18, 19, 60}) {
+    for (const int count : {10, 11, 17, 18, 60}) {
         std::vector<results::LetterLine> lines;
         for (int number = 0; number < count; ++number)
             lines.push_back({"June", 2026, "01", "HILLS", QString::number(number), "ANY SCHOOL", {.appeared = 1}});

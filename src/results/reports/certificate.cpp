@@ -25,7 +25,7 @@ public:
         paintNumbers(page, box, result);
         page.picture({box.right() - 26, box.top() + 2, 26, 33}, office_.drive.picture(student.apphoto.str()));
         page.picture({box.right() - 26, box.top() + 36, 26, 8}, office_.drive.picture(student.apsing.str()));
-        paintWording(page, box.adjusted(8, 44, -8, 0), result, student);
+        paintWording(page, box.adjusted(8, 45, -8, 0), result, student);
 
         seal(page, {box.center().x(), box.bottom() - 13}, 14, office_.compname);
         const QRectF date(box.left(), box.bottom() - 11, 55, 11);
@@ -52,17 +52,17 @@ private:
         const tbcourse& course = courses_(result.coucode);
         const QString duration = student.durname.isBlank() ? QString() : student.durname.str() + ' ';
 
-        line(7, "This is to certify that", wording);
-        line(11, fullName(student), {.size = 22, .bold = true, .colour = boardBlue});
-        line(8, regionalName(student), {.size = 14});
-        line(8, "of " + nameOr(institutes_(result.inscode).insname.str(), "institute " + result.inscode.str()),
+        line(9, "This is to certify that", wording);
+        line(12, fullName(student), {.size = 22, .bold = true, .colour = boardBlue});
+        line(9, regionalName(student), {.size = 14});
+        line(9, "of " + nameOr(institutes_(result.inscode).insname.str(), "institute " + result.inscode.str()),
              {.size = 11});
-        line(9, "has passed the examination held in " + examinationOf(result) + " in the " + duration + "course",
+        line(10, "has passed the examination held in " + examinationOf(result) + " in the " + duration + "course",
              wording);
-        line(9, nameOr(course.couname.str(), result.coucode.str()), {.size = 16, .bold = true});
+        line(10, nameOr(course.couname.str(), result.coucode.str()), {.size = 16, .bold = true});
         line(course.note.isBlank() ? 1 : 5, course.note.str(), {.size = 10});
-        line(8, marksText(result) + ", and is placed in", wording);
-        line(10, result.stdgrade.str(), {.size = 18, .bold = true, .colour = boardBlue});
+        line(9, marksText(result) + ", and is awarded", wording);
+        line(11, result.stdgrade.str(), {.size = 18, .bold = true, .colour = boardBlue});
     }
 
     static QString nameOr(const QString& name, const QString& code) { return name.isEmpty() ? code : name; }

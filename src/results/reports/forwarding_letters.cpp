@@ -16,7 +16,7 @@ struct Wording {
     std::function<QStringList(const QString& code)> streetAddress;
 };
 
-constexpr double margin = 7, openingHeight = 118, continuationHeight = 34, headsHeight = 9, rowHeight = 7.5,
+constexpr double margin = 7, openingHeight = 110, continuationHeight = 34, headsHeight = 9, rowHeight = 8.5,
                  closingHeight = 60;
 
 constexpr std::array<RuledColumn, 8> columns{{{9}, {15}, {62, Qt::AlignLeft}, {17}, {15}, {16}, {19}, {17}}};
@@ -101,11 +101,11 @@ private:
         if (wording_.streetAddress)
             address += wording_.streetAddress(to.addresseeCode);
         address.removeAll(QString());
-        page.text(strip(box, 34, 36).adjusted(0, 0, -30, 0), address.join('\n'), prose);
-        page.text(strip(box, 74, 8), "Subject: Result of the examination held in " + examinationOf(to),
+        page.text(strip(box, 33, 35).adjusted(0, 0, -30, 0), address.join('\n'), prose);
+        page.text(strip(box, 69, 8), "Subject: Result of the examination held in " + examinationOf(to),
                   {.size = 10.5, .bold = true, .colour = boardBlue});
-        page.text(strip(box, 87, 6), "Sir / Madam,", prose);
-        page.text(strip(box, 95, 20),
+        page.text(strip(box, 81, 6), "Sir / Madam,", prose);
+        page.text(strip(box, 89, 20),
                   "The Board has declared the result of the above examination. The mark sheets and certificates of the "
                   "students of your "
                       + wording_.addressee
@@ -121,7 +121,7 @@ private:
         ruledRow(page, strip(box, 0, rowHeight), columns, QStringList{"", "", "Total"} + countsOf(all),
                  {.size = 9, .bold = true}, boardTint);
         page.text(
-            strip(box, 13, 11),
+            strip(box, 14, 11),
             "Kindly check the documents against this statement, acknowledge their receipt, and pass them on to the "
                 + wording_.receivers + " concerned.",
             {.size = 10.5, .align = Qt::AlignTop});

@@ -95,10 +95,11 @@ public:
         double top = headingHeight;
         for (const Block& block : blocks)
             top = paintBlock(page, top, block);
-        page.text(strip(page.area(), page.area().height() - 4, 4),
-                  "@ Condoned      * Below the minimum      AB Absent      NR Result withheld      "
-                  "CON Marks allowed for the higher class      WHEL Withheld for term work",
-                  {.size = 7, .colour = labelInk});
+        page.text(
+            strip(page.area(), page.area().height() - 4, 4),
+            "Under each subject: maximum/minimum      @ Condoned      * Below the minimum      AB Absent      NR Result withheld      "
+            "CON Marks allowed for the higher class      WHEL Withheld for term work",
+            {.size = 7, .colour = labelInk});
         page.pageNumber();
     }
 
@@ -275,12 +276,16 @@ private:
 
     static void paintCounts(Page& page, const QRectF& box, const Counted& counted) {
         const Headcount& students = counted.students;
-        const std::array<RuledColumn, 5> columns{{{box.width() - 4 * 32, Qt::AlignLeft}, {32}, {32}, {32}, {32}}};
-        ruledRow(page, box, columns,
-                 {counted.label, QString("Appeared: %1").arg(students.appeared),
-                  QString("Passed: %1").arg(students.passed), QString("Failed: %1").arg(students.failed),
-                  QString("Withheld: %1").arg(students.withheld)},
-                 {.size = 8, .bold = true}, boardTint);
+        const Style style{.size = 8, .bold = true};
+        page.cell(box, counted.label, style, boardTint);
+        QRectF place(box.right() - 4 * 30, box.top(), 30, box.height());
+        for (const auto& [caption, count] : {std::pair("Appeared", students.appeared),
+                                             {"Passed", students.passed},
+                                             {"Failed", students.failed},
+                                             {"Withheld", students.withheld}}) {
+            page.text(place, QString("%1: %2").arg(caption).arg(count), style);
+            place.moveLeft(place.right());
+        }
     }
 
     QString board_;

@@ -1,5 +1,6 @@
 #include "results/pass_rules.h"
 #include "results/reports/layouts.h"
+#include "results/reports/ornaments.h"
 #include "results/reports/stationery.h"
 
 namespace zemra::results::reports {
@@ -44,6 +45,7 @@ public:
         paintResult(page, strip(box, 206, 16), papers);
         paintLegend(page, strip(box, 225, 13));
         page.text(strip(box, box.height() - 5, 5), "Date: " + date_, {.size = 8.5});
+        seal(page, {box.center().x(), box.bottom() - 10}, 10.5, office_.compname);
         page.signatures(box, {signatory});
     }
 
@@ -69,15 +71,14 @@ private:
         page.text(strip(text, 0, 7), "Name", {.size = 9, .colour = labelInk});
         page.text(strip(text, 0, 7).adjusted(labelWidth, 0, 0, 0), fullName(result), {.size = 12.5, .bold = true});
         page.text(strip(text, 7, 7).adjusted(labelWidth, 0, 0, 0), regionalName(student), {.size = 12});
-        const QRectF numbers = strip(text, 14.5, 15);
-        page.labelled(numbers.adjusted(0, 0, -numbers.width() / 2, 0), labelWidth,
-                      {{"Seat No", result.seatno.str()}, {"Enrolment No", result.enno.str()}}, 9.5);
-        page.labelled(strip(numbers, 0, 7.5).adjusted(numbers.width() / 2, 0, 0, 0), labelWidth,
-                      {{"Duration", result.durname.str()}}, 9.5);
-        page.labelled(strip(text, 29.5, 17.5), labelWidth,
-                      {{"Course", codeAndName(result.coucode.str(), result.couname.str())},
-                       {"Institute", codeAndName(result.inscode.str(), institutes_(result.inscode).insname.str())}},
+        page.labelled(strip(text, 14.5, 32.5), labelWidth,
+                      {{"Seat No", result.seatno.str()},
+                       {"Institute", codeAndName(result.inscode.str(), institutes_(result.inscode).insname.str())},
+                       {"Course", codeAndName(result.coucode.str(), result.couname.str())},
+                       {"Duration", result.durname.str()}},
                       9.5);
+        page.labelled(strip(text, 14.5, 32.5 / 4).adjusted(text.width() / 2, 0, 0, 0), labelWidth,
+                      {{"Enrolment No", result.enno.str()}}, 9.5);
     }
 
     // The columns run down to the totals however few the papers are, which leaves no room to write another in.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The engraved look of a certificate.
+// The engraved look of what a student keeps.
 
 #include "report/page.h"
 
