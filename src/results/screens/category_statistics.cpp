@@ -1,17 +1,16 @@
 #include "results/reports/layouts.h"
+#include "results/screens/examination_form.h"
 #include "results/screens/screens.h"
-#include "ui/list_form.h"
-#include "ui/pickers.h"
 
 namespace zemra::results {
 namespace {
 
 using namespace ui;
 
-class qvslexal : public ListForm<CategoryCount> {
+class qvslexal : public ExaminationForm<CategoryCount> {
 public:
     explicit qvslexal(MainWindow& window)
-        : ListForm(window, "qvslexal", "HR - State Level Examination All Categories") {
+        : ExaminationForm(window, "qvslexal", "HR - State Level Examination All Categories") {
         filters.row({txtexcmonth, txtadyear});
         Grid12.columns({{" Categorys  ", &CategoryCount::catname},
                         {" # Student Appeared Male ", &CategoryCount::stapm},
@@ -27,17 +26,14 @@ public:
 
 private:
     void process() {
-        const Selection examination{txtexcmonth.value(), txtadyear.value()};
-        Grid12.setRows(busy("State Level Examination All Categories :- ", [&](const Progress& progress) {
-            return categoryStatistics(tables, examination, progress);
-        }));
-        processed_ = examination;
+        const Selection asked = examination();
+        Grid12.setRows(busy("State Level Examination All Categories :- ",
+                            [&](const Progress& progress) { return categoryStatistics(tables, asked, progress); }));
+        processed_ = asked;
         showProcessed(true);
     }
 
     Selection processed_;
-    MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};
-    YearBox txtadyear{this, "txtadyear", "Year"};
 };
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "results/reports/layouts.h"
+#include "results/screens/examination_form.h"
 #include "results/screens/screens.h"
-#include "ui/code_box.h"
-#include "ui/list_form.h"
-#include "ui/pickers.h"
 
 namespace zemra::results {
 namespace {
@@ -19,10 +17,11 @@ struct Variant {
 constexpr Variant qvheldr{"qvheldr", "HR - Statwise With Held Result", withheldPapers, reports::qvheldr};
 constexpr Variant qvtermw{"qvtermw", "HR - Student Fail In Term Work", failedTermWork, reports::qvtermw};
 
-class ExceptionListForm : public ListForm<ListedPaper> {
+class ExceptionListForm : public ExaminationForm<ListedPaper> {
 public:
-    ExceptionListForm(MainWindow& window, const Variant& variant) : ListForm(window, variant.name, variant.caption) {
-        filters.row({txtexcmonth, txtadyear}).row({txtcoucode, opalsl});
+    ExceptionListForm(MainWindow& window, const Variant& variant)
+        : ExaminationForm(window, variant.name, variant.caption) {
+        filters.rows({opalsl, txtcoucode}).row({txtexcmonth, txtadyear});
         Grid12.columns({{" Institute Code ", &ListedPaper::inscode},
                         {" Institute Name ", &ListedPaper::insname},
                         {" Course Code ", &ListedPaper::coucode},
@@ -33,14 +32,6 @@ public:
                         {" Enrolment No ", &ListedPaper::enno},
                         {" Subject ", &ListedPaper::subname}});
 
-        opalsl.kept = true;
-        opalsl.onChoice([this] {
-            txtcoucode.setValue(QString());
-            if (takesAll())
-                cmdproc.focus();
-            else
-                txtcoucode.focus();
-        });
         offer(cmdproc, [this, variant] { process(variant.list); });
         onPreview([this, variant](const Rows& papers) { return variant.layout(office, processed_, papers); });
     }
@@ -51,24 +42,20 @@ public:
     }
 
 private:
-    bool takesAll() const { return opalsl.value() == "All"; }
-
     void process(const ExceptionList& list) {
         Grid12.setRows({});
-        processed_ = {txtexcmonth.value(), txtadyear.value()};
-        if (!takesAll() && txtcoucode.isEmpty())
+        processed_ = examination();
+        if (!opalsl.takesAll() && txtcoucode.isEmpty())
             return inform("Course Code Should Not Be Empty ....... ", "Instruction");
         Grid12.setRows(busy(list.progressText, [&](const Progress& progress) {
-            return listedPapers(tables, list, processed_, takesAll() ? QString() : txtcoucode.value(), progress);
+            return listedPapers(tables, list, processed_, opalsl.takesAll() ? QString() : txtcoucode.value(), progress);
         }));
         showProcessed(true);
     }
 
     Selection processed_;
-    MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};
-    YearBox txtadyear{this, "txtadyear", "Year"};
     CodeBox txtcoucode{this, courseCode().labelled("Course")};
-    Options opalsl{this, "opalsl", {}, {{"opsl", "Selected", "Selected"}, {"opal", "All", "All"}}};
+    SelectedOrAll opalsl{this, {&txtcoucode}, cmdproc};
 };
 
 } // namespace
