@@ -62,7 +62,7 @@ StudentRun Export::run() const {
         const StudentFiles out(office_, sender_.level, sender_.code);
         const RunCounts merged = mergeStudents(
             transaction, students_, sender_,
-            {out.expdat1, out.expdat2, out.ddinst3, tmpexpdat_, carriedFields(), dbf::layoutOf<tbentran2>()});
+            {out.expdat1, out.expdat2, out.ddinst3, tmpexpdat_, dbf::FieldCopier<tbentran>(carriedFields()), dbf::layoutOf<tbentran2>()});
         markExported(transaction, tables.entran, sender_, now);
         markExported(transaction, tables.ddinst, sender_, now);
         if (sender_.level == Role::District) {

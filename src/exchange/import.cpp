@@ -17,26 +17,15 @@ QString leftOutLines(const QString& reason, QStringList codes) {
            + (more > 0 ? QString(" And %1 More").arg(more) : QString());
 }
 
-// The head office and an institute number their forms apart, so one form id can stand for two people.
-bool isAnotherPerson(const tbentran& held, const tbentran& incoming) {
-    return held.impdata != "Y" && held.entype != incoming.entype;
-}
-
 // Enrolment numbers at the head office come from its own numbering alone.
-dbf::Layout importedFields(const Sender& sender) {
-    dbf::Layout fields = sender.level == Role::Region ? carriedFields().without(&tbentran::enno) : carriedFields();
-    const dbf::Layout stamp = studentLayout().only(&tbentran::impdata, &tbentran::impdate);
-    for (const dbf::FieldInfo& field : stamp.fields())
-        fields.add(field);
-    return fields;
-}
-
-List<tbentran> stamped(const List<tbentran>& students, const QDateTime& now) {
-    return students.map([stamp = decltype(tbentran::impdate)(now)](tbentran student) {
-        student.impdata = "Y";
-        student.impdate = stamp;
-        return student;
-    });
+WriteStudent writerOf(const Sender& sender, const QDateTime& now) {
+    const dbf::FieldCopier<tbentran> copy(sender.level == Role::Region ? carriedFields().without(&tbentran::enno)
+                                                                       : carriedFields());
+    return [copy, stamp = decltype(tbentran::impdate)(now)](const tbentran& incoming, tbentran& stored) {
+        copy(incoming, stored);
+        stored.impdata = "Y";
+        stored.impdate = stamp;
+    };
 }
 
 tbexcent withTrimmedCode(tbexcent centre) {
@@ -51,22 +40,23 @@ StudentRun importStudents(Office& office, const Sender& sender) {
     const QDateTime now = office.now();
     const Table<tbentran> tmpexpdat = runCopy(office, "IMP" + sender.runCopyPrefix(tables));
     StudentSet set = readStudentSet(office.drive.mdirimptmp, sender);
-    set.students = stamped(set.students, now);
     set.fees = set.fees.orderedBy(&tbddinst::inscode);
 
     QStringList leftOut;
     const RunCounts counts = office.transact([&](Transaction& transaction) {
-        const Index held(tables.entran.all(), &tbentran::enid);
+        // Each office numbers the forms entered there, so one form id can stand for two people.
+        const Index enteredHere(tables.entran.where([](const tbentran& held) { return held.impdata != "Y"; }),
+                                &tbentran::enid);
         set.students = set.students.where([&](const tbentran& student) {
-            const tbentran* namesake = held.find(student.enid);
-            const bool taken = !namesake || !isAnotherPerson(*namesake, student);
+            const tbentran* held = enteredHere.find(student.enid);
+            const bool taken = !held || held->entype == student.entype;
             if (!taken)
                 leftOut << student.enid.str();
             return taken;
         });
         const RunCounts merged =
             mergeStudents(transaction, set, sender,
-                          {tables.entran, tables.entran2, tables.ddinst, tmpexpdat, importedFields(sender),
+                          {tables.entran, tables.entran2, tables.ddinst, tmpexpdat, writerOf(sender, now),
                            dbf::layoutOf<tbentran2>().without(&tbentran2::exmonth, &tbentran2::exyear)});
         logRun(transaction, tables, sender.signing({.impdate = now}), merged);
         return merged;

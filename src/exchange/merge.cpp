@@ -8,9 +8,11 @@ namespace {
 // Rows on their way into one table, and which of their fields go with them.
 template <class Row>
 struct Transfer {
+    using Copy = std::type_identity_t<std::function<void(const Row& from, Row& to)>>;
+
     Transfer(Transaction& transaction, const List<Row>& source, const Table<Row>& target,
-             const dbf::Layout& fields = dbf::layoutOf<Row>())
-        : rows(source), stored(transaction.edit(target)), copy(fields) {}
+             Copy fields = dbf::copyFields<Row, Row>)
+        : rows(source), stored(transaction.edit(target)), copy(std::move(fields)) {}
 
     void append(const Row& row) const {
         Row added;
@@ -31,7 +33,7 @@ struct Transfer {
 
     List<Row> rows;
     dbf::Editor<Row> stored;
-    dbf::FieldCopier<Row> copy;
+    Copy copy;
 };
 
 // Adds or overwrites each head, and replaces the lines under its code. Lines without a head are not taken.
@@ -83,15 +85,15 @@ QString fileLines(const QString& lead, const dbf::Folder& folder, const Sender& 
 RunCounts mergeStudents(Transaction& transaction, const StudentSet& set, const Sender& sender,
                         const StudentTarget& target) {
     transaction.createIfMissing(target.tmpexpdat);
-    Transfer(transaction, set.students, target.tmpexpdat, target.studentFields).appendAll();
+    Transfer(transaction, set.students, target.tmpexpdat, target.writeStudent).appendAll();
 
-    const dbf::Layout feeFields = dbf::layoutOf<tbddinst>().without(&tbddinst::expdate, &tbddinst::expdata);
+    const dbf::FieldCopier<tbddinst> feeFields(dbf::layoutOf<tbddinst>().without(&tbddinst::expdate, &tbddinst::expdata));
     Transfer(transaction, set.fees, target.fees, feeFields).replaceWhere([&](const tbddinst& fee) {
         return sender.owns(fee);
     });
 
-    return mergeByCode(Transfer(transaction, set.students, target.students, target.studentFields),
-                       Transfer(transaction, set.papers, target.papers, target.paperFields),
+    return mergeByCode(Transfer(transaction, set.students, target.students, target.writeStudent),
+                       Transfer(transaction, set.papers, target.papers, dbf::FieldCopier<tbentran2>(target.paperFields)),
                        [](const auto& row) { return row.enid.view(); });
 }
 

@@ -35,13 +35,16 @@ Table<tbentran> runCopy(const Office& office, const QString& prefix);
 // Lines such as "Exported File 1 : \DEVORIZO\010001_1.dbf", each after a line break.
 QString fileLines(const QString& lead, const dbf::Folder& folder, const Sender& sender);
 
+// Writes a student into a blank row, or over a stored one, which keeps the fields that are not written.
+using WriteStudent = std::function<void(const tbentran& from, tbentran& to)>;
+
 struct StudentTarget {
     const Table<tbentran>& students;
     const Table<tbentran2>& papers;
     const Table<tbddinst>& fees;
     const Table<tbentran>& tmpexpdat;
-    // Only these are written. An overwritten student keeps his other fields.
-    dbf::Layout studentFields, paperFields;
+    WriteStudent writeStudent;
+    dbf::Layout paperFields;
 };
 
 // Students are added or overwritten by form id and go into the run copy, their papers replace those under the id,
