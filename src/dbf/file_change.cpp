@@ -86,6 +86,7 @@ std::optional<Undo> FileChange::prepare() {
         patches_.push_back({before_.header.offsetOf(number) + 1 + (first - now.begin()), {first, last}});
     }
     changed_.clear();
+    patches_.reserve(patches_.size() + erased_.size());
     for (const size_t number : erased_)
         patches_.push_back({before_.header.offsetOf(number), {deletedMark}});
     std::ranges::sort(patches_, {}, &Patch::offset);
@@ -94,8 +95,10 @@ std::optional<Undo> FileChange::prepare() {
     if (!touched_)
         return std::nullopt;
     Undo undo = undoOfAppending();
+    undo.bytes.reserve(undo.bytes.size() + std::ssize(patches_) + 1);
+    // Not copied: the journal takes them before the file is written.
     const auto keep = [&](int64_t offset, size_t size) {
-        undo.bytes.emplace_back(offset, QByteArray(&before_.bytes[offset], qsizetype(size)));
+        undo.bytes.emplace_back(offset, QByteArray::fromRawData(&before_.bytes[offset], qsizetype(size)));
     };
     if (!isDraft())
         keep(Header::stampOffset, Header::stampSize);
