@@ -13,8 +13,9 @@ List<Row> ownRows(const Table<Row>& table, const Sender& sender) {
 StudentSet snapshotOfStudents(const Tables& tables, const Sender& sender) {
     const auto students = ownRows(tables.entran, sender).orderedBy(&tbentran::enid);
     const Index sent(students, &tbentran::enid);
+    // A paper is only ever replaced, never changed where it lies, so the list is a snapshot without copying.
     const auto papers = tables.entran2.where([&](const tbentran2& paper) { return sent.find(paper.enid); });
-    return {students.copies(), papers.copies(), ownRows(tables.ddinst, sender).copies()};
+    return {students.copies(), papers, ownRows(tables.ddinst, sender).copies()};
 }
 
 CentreSet snapshotOfCentres(const Tables& tables, const QString& discode) {
@@ -44,11 +45,11 @@ void markExported(Transaction& transaction, const Table<Row>& table, const Sende
 } // namespace
 
 Export::Export(Office& office, Sender sender)
-    : office_(office), sender_(std::move(sender)), tmpexpdat_(runCopy(office, sender_.runCopyPrefix(office.tables))) {
+    : office_(office), sender_(std::move(sender)), runCopy_(office, sender_.runCopyPrefix(office.tables)) {
     createExchangeFiles(office, sender_.level, sender_.code);
     // Under the write lock, so that no student is caught without his papers.
     office.transact([&](Transaction& transaction) {
-        transaction.createIfMissing(tmpexpdat_);
+        transaction.createIfMissing(runCopy_.tmpexpdat);
         students_ = snapshotOfStudents(office.tables, sender_);
         if (sender_.level == Role::District)
             centres_ = snapshotOfCentres(office.tables, sender_.code);
@@ -60,9 +61,10 @@ StudentRun Export::run() const {
     const RunCounts counts = office_.transact([&](Transaction& transaction) {
         const QDateTime now = office_.now();
         const StudentFiles out(office_, sender_.level, sender_.code);
-        const RunCounts merged = mergeStudents(
-            transaction, students_, sender_,
-            {out.expdat1, out.expdat2, out.ddinst3, tmpexpdat_, dbf::FieldCopier<tbentran>(carriedFields()), dbf::layoutOf<tbentran2>()});
+        const RunCounts merged =
+            mergeStudents(transaction, students_, sender_,
+                          {out.expdat1, out.expdat2, out.ddinst3, runCopy_.tmpexpdat,
+                           dbf::FieldCopier<tbentran>(carriedFields()), dbf::layoutOf<tbentran2>()});
         markExported(transaction, tables.entran, sender_, now);
         markExported(transaction, tables.ddinst, sender_, now);
         if (sender_.level == Role::District) {
@@ -75,7 +77,7 @@ StudentRun Export::run() const {
         logRun(transaction, tables, sender_.signing(logged), merged);
         return merged;
     });
-    return {counts, tmpexpdat_.all(),
+    return {counts, runCopy_.tmpexp1.all(),
             "Data Exported  ..... \n" + counts.lines() + fileLines("Exported File", office_.drive.mdirboard, sender_)};
 }
 

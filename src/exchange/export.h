@@ -15,7 +15,7 @@ public:
 private:
     Office& office_;
     Sender sender_;
-    Table<tbentran> tmpexpdat_;
+    RunCopy runCopy_;
     StudentSet students_;
     CentreSet centres_; // of a district only
 };

@@ -38,7 +38,7 @@ tbexcent withTrimmedCode(tbexcent centre) {
 StudentRun importStudents(Office& office, const Sender& sender) {
     const Tables& tables = office.tables;
     const QDateTime now = office.now();
-    const Table<tbentran> tmpexpdat = runCopy(office, "IMP" + sender.runCopyPrefix(tables));
+    const RunCopy runCopy(office, "IMP" + sender.runCopyPrefix(tables));
     StudentSet set = readStudentSet(office.drive.mdirimptmp, sender);
     set.fees = set.fees.orderedBy(&tbddinst::inscode);
 
@@ -56,12 +56,12 @@ StudentRun importStudents(Office& office, const Sender& sender) {
         });
         const RunCounts merged =
             mergeStudents(transaction, set, sender,
-                          {tables.entran, tables.entran2, tables.ddinst, tmpexpdat, writerOf(sender, now),
+                          {tables.entran, tables.entran2, tables.ddinst, runCopy.tmpexpdat, writerOf(sender, now),
                            dbf::layoutOf<tbentran2>().without(&tbentran2::exmonth, &tbentran2::exyear)});
         logRun(transaction, tables, sender.signing({.impdate = now}), merged);
         return merged;
     });
-    return {counts, tmpexpdat.all(),
+    return {counts, runCopy.tmpexp1.all(),
             "Data Imported ..... \n" + counts.lines() + fileLines("Import From File", office.drive.mdirimptmp, sender)
                 + leftOutLines("Form Id Belongs To Another Student Entered Here", leftOut)};
 }

@@ -2,6 +2,8 @@
 
 #include "exchange/files.h"
 
+#include <cstring>
+
 namespace zemra::exchange {
 namespace {
 
@@ -18,6 +20,14 @@ struct Transfer {
         Row added;
         copy(row, added);
         stored.append(added);
+    }
+
+    // Every run sends everything again, so most rows are as they were and need not wait in memory for the commit.
+    void overwrite(const Row& held, const Row& row) const {
+        Row after = held;
+        copy(row, after);
+        if (std::memcmp(&after, &held, sizeof held) != 0)
+            stored.change(held) = after;
     }
 
     void appendAll() const {
@@ -51,7 +61,7 @@ RunCounts mergeByCode(const Transfer<Head>& heads, const Transfer<Line>& lines, 
             continue;
         const Head& latest = versions[versions.size() - 1];
         if (const Head* stored = held.find(codeOf(head))) {
-            heads.copy(latest, heads.stored.change(*stored));
+            heads.overwrite(*stored, latest);
         } else {
             heads.append(latest);
             ++added;
@@ -72,9 +82,9 @@ const dbf::Layout& carriedFields() {
     return fields;
 }
 
-Table<tbentran> runCopy(const Office& office, const QString& prefix) {
-    return {office.store, office.drive.mdirtemp, runCopyName(prefix, office.now()), studentLayout()};
-}
+RunCopy::RunCopy(const Office& office, const QString& prefix)
+    : name(runCopyName(prefix, office.now())), tmpexpdat(office.store, office.drive.mdirtemp, name, studentLayout()),
+      tmpexp1(office.store, office.drive.mdirtemp, name, studentLayout()) {}
 
 QString fileLines(const QString& lead, const dbf::Folder& folder, const Sender& sender) {
     const StudentFiles::Names names(sender.level, sender.code);
@@ -87,14 +97,16 @@ RunCounts mergeStudents(Transaction& transaction, const StudentSet& set, const S
     transaction.createIfMissing(target.tmpexpdat);
     Transfer(transaction, set.students, target.tmpexpdat, target.writeStudent).appendAll();
 
-    const dbf::FieldCopier<tbddinst> feeFields(dbf::layoutOf<tbddinst>().without(&tbddinst::expdate, &tbddinst::expdata));
+    const dbf::FieldCopier<tbddinst> feeFields(
+        dbf::layoutOf<tbddinst>().without(&tbddinst::expdate, &tbddinst::expdata));
     Transfer(transaction, set.fees, target.fees, feeFields).replaceWhere([&](const tbddinst& fee) {
         return sender.owns(fee);
     });
 
-    return mergeByCode(Transfer(transaction, set.students, target.students, target.writeStudent),
-                       Transfer(transaction, set.papers, target.papers, dbf::FieldCopier<tbentran2>(target.paperFields)),
-                       [](const auto& row) { return row.enid.view(); });
+    return mergeByCode(
+        Transfer(transaction, set.students, target.students, target.writeStudent),
+        Transfer(transaction, set.papers, target.papers, dbf::FieldCopier<tbentran2>(target.paperFields)),
+        [](const auto& row) { return row.enid.view(); });
 }
 
 void mergeCentres(Transaction& transaction, const CentreSet& set, const QString& discode, const CentreTarget& target) {

@@ -19,10 +19,21 @@ struct CentreSet {
     List<tbqupack> packets;
 };
 
+// What the screen shows of a row of the run copy.
+struct ListedStudent {
+    decltype(tbentran::inscode) inscode;
+    decltype(tbentran::regcode) regcode;
+    decltype(tbentran::discode) discode;
+    decltype(tbentran::talcode) talcode;
+    decltype(tbentran::apsname) apsname;
+    decltype(tbentran::apfname) apfname;
+    decltype(tbentran::apfhname) apfhname;
+};
+
 // What a student export or import did.
 struct StudentRun {
     RunCounts counts;
-    List<tbentran> listed; // the whole run copy, an earlier run of the same minute included
+    List<ListedStudent> listed; // the whole run copy, an earlier run of the same minute included
     QString message;
 };
 
@@ -30,7 +41,13 @@ struct StudentRun {
 const dbf::Layout& carriedFields();
 
 // A run copy in \KELTEMP\, named for the present minute.
-Table<tbentran> runCopy(const Office& office, const QString& prefix);
+struct RunCopy {
+    RunCopy(const Office& office, const QString& prefix);
+
+    QString name;
+    Table<tbentran> tmpexpdat;
+    Table<ListedStudent> tmpexp1; // the same file, to be read
+};
 
 // Lines such as "Exported File 1 : \DEVORIZO\010001_1.dbf", each after a line break.
 QString fileLines(const QString& lead, const dbf::Folder& folder, const Sender& sender);

@@ -210,7 +210,7 @@ TEST(Export, ALaterRunReplacesPapersAndFeesKeepsDeletedStudentsAndTheFirstStamp)
 
     const StudentFiles out(office, institute.level, institute.code);
     EXPECT_EQ(second.counts, (RunCounts{1, 1}));
-    EXPECT_THAT(lines(second.listed, &tbentran::apsname), ElementsAre("LATE", "SEATED"));
+    EXPECT_THAT(lines(second.listed, &ListedStudent::apsname), ElementsAre("LATE", "SEATED"));
     EXPECT_THAT(lines(out.expdat1, &tbentran::apsname, &tbentran::seatno, &tbentran::expdata),
                 ElementsAre("SEATED||", "GONE||", "LATE||"));
     EXPECT_THAT(lines(out.expdat2, &tbentran2::subname), ElementsAre("STAYS", "KEPT"));
@@ -270,7 +270,7 @@ TEST(Import, OverwritesByFormIdButNeverAnotherPersonEnteredHere) {
     EXPECT_EQ(run.counts, (RunCounts{2, 3}));
     EXPECT_THAT(run.message.toStdString(),
                 EndsWith("01_RODD.dbf\nNot Imported, Form Id Belongs To Another Student Entered Here :\n0100010002"));
-    EXPECT_THAT(lines(run.listed, &tbentran::apsname, &tbentran::impdata),
+    EXPECT_THAT(lines(RunCopy(headOffice, "IMP01RO").tmpexpdat, &tbentran::apsname, &tbentran::impdata),
                 ElementsAre("RENAMED|Y", "RETYPED|Y", "FIRST|Y", "LAST|Y", "TWICE|Y"));
     EXPECT_THAT(lines(tables.entran, &tbentran::apsname, &tbentran::enno, &tbentran::seatno, &tbentran::geresult),
                 ElementsAre("RENAMED|E1|S1|Y", "OWN|||", "RETYPED|||", "TWICE|||", "LAST|||"));

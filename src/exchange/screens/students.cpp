@@ -17,7 +17,7 @@ public:
     StudentRunForm(MainWindow& window, const QString& name, const QString& caption, CodeKind kind,
                    const QString& runCaption, const QString& exitName)
         : RunForm(window, name, caption, std::move(kind), runCaption, exitName) {
-        Grid12.columns(runListColumns<tbentran>());
+        Grid12.columns(runListColumns<ListedStudent>());
         fill(Grid12);
         Grid12.hide();
     }
@@ -31,7 +31,7 @@ protected:
     }
 
 private:
-    ListGrid<tbentran> Grid12{this, "Grid12"};
+    ListGrid<ListedStudent> Grid12{this, "Grid12"};
 };
 
 class ExportForm : public StudentRunForm {
