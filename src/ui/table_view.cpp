@@ -5,6 +5,21 @@
 #include <numeric>
 
 namespace zemra::ui {
+namespace {
+
+// How much narrower a caption becomes when it is broken at its best blank.
+int savedByWrapping(const QString& caption, QFont font) {
+    font.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    const int whole = metrics.horizontalAdvance(caption);
+    int narrowest = whole;
+    for (qsizetype blank = caption.indexOf(' '); blank >= 0; blank = caption.indexOf(' ', blank + 1))
+        narrowest = std::min(narrowest, std::max(metrics.horizontalAdvance(caption.left(blank + 1)),
+                                                 metrics.horizontalAdvance(caption.mid(blank))));
+    return whole - narrowest;
+}
+
+} // namespace
 
 class TableView::Model : public QAbstractTableModel {
 public:
@@ -30,11 +45,13 @@ public:
         }
     }
 
+    int alignment(size_t column) const { return int(table.columns[column].alignment() | Qt::AlignVCenter); }
+
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
             return text(index.row(), index.column());
         if (role == Qt::TextAlignmentRole)
-            return headerData(index.column(), Qt::Horizontal, role);
+            return alignment(index.column());
         if ((role != Qt::ForegroundRole && role != Qt::BackgroundRole) || !colours)
             return {};
         const auto [ink, paper] = colours(index.row(), index.column());
@@ -46,12 +63,13 @@ public:
         if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= table.columns.size())
             return {};
         if (role == Qt::TextAlignmentRole)
-            return int(table.columns[section].alignment() | Qt::AlignVCenter);
+            return alignment(section) | (captionsWrap ? Qt::TextWordWrap : 0);
         return role == Qt::DisplayRole ? table.columns[section].caption : QVariant();
     }
 
     report::Tabulation table;
     std::function<Colours(size_t, int)> colours;
+    bool captionsWrap = false;
 };
 
 TableView::TableView(QWidget* parent) : QTableView(parent), model_(new Model(this)) {
@@ -90,16 +108,28 @@ void TableView::display(report::Tabulation table) {
     selectRow(0);
 }
 
-// Spare room is shared out, mostly to texts; a lack of it is taken from the widest, but never from a caption.
+// Spare room is shared out, mostly to texts. A lack of it is taken from the widest, but never from a caption: where
+// texts would be cut short, the captions take two lines.
 void TableView::fitColumns() {
+    constexpr int roomyText = 160, leastText = 110;
     const auto& columns = model_->table.columns;
     const int room = viewport()->width();
     std::vector<int> widths(columns.size());
     const auto total = [&] { return std::accumulate(widths.begin(), widths.end(), 0); };
-    for (int cap = room; cap == room || (total() > room && cap > 110); cap -= 4)
+    std::vector<int> captions;
+    for (size_t column = 0; column < widths.size(); ++column)
+        captions.push_back(horizontalHeader()->sectionSizeHint(int(column)));
+    const auto narrowTo = [&](int cap) {
         for (size_t column = 0; column < widths.size(); ++column)
-            widths[column] =
-                std::max(std::min(naturalWidths_[column], cap), horizontalHeader()->sectionSizeHint(int(column)));
+            widths[column] = std::max(std::min(naturalWidths_[column], cap), captions[column]);
+    };
+
+    narrowTo(roomyText);
+    model_->captionsWrap = total() > room;
+    for (size_t column = 0; column < widths.size() && model_->captionsWrap; ++column)
+        captions[column] -= savedByWrapping(columns[column].caption, font());
+    for (int cap = room; cap == room || (total() > room && cap > leastText); cap -= 4)
+        narrowTo(cap);
 
     const auto weight = [&](size_t column) {
         return columns[column].kind == report::Kind::Text ? widths[column] * widths[column] / 100 + 1 : 30;
@@ -114,6 +144,8 @@ void TableView::fitColumns() {
         weights -= weight(column);
         setColumnWidth(int(column), widths[column] + share);
     }
+    horizontalHeader()->setMinimumHeight(model_->captionsWrap ? 2 * fontMetrics().height() + 8 : 0);
+    updateGeometries();
 }
 
 void TableView::resizeEvent(QResizeEvent* event) {
