@@ -21,6 +21,11 @@ void erasePapers(Transaction& transaction, const Office& office, const QString& 
                   [&](const tbcourse2& paper) { return paper.coucode == coucode; });
 }
 
+void eraseIntake(Transaction& transaction, const Office& office, const QString& inscode) {
+    auditAndErase(transaction, office.tables.intcoump, office.now(),
+                  [&](const tbintcou& course) { return course.inscode == inscode; });
+}
+
 } // namespace
 
 void saveRegion(Office& office, const tbregion& region, Entry entry) {
@@ -47,6 +52,10 @@ void deleteTaluka(Office& office, const QString& talcode) {
     erase(office, office.tables.talmst, &tbtaluka::talcode, talcode);
 }
 
+void saveInstitute(Office& office, const tbintmst& institute, Entry entry) {
+    save(office, office.tables.intmst, &tbintmst::inscode, institute, entry, instituteAlreadyDefined);
+}
+
 void saveCourse(Office& office, const tbcourse& course, const std::vector<tbcourse2>& papers, Entry entry) {
     const Tables& tables = office.tables;
     office.transact([&](Transaction& transaction) {
@@ -69,6 +78,24 @@ void deleteCourse(Office& office, const QString& coucode) {
         auditAndErase(transaction, office.tables.coumst, office.now(), &tbcourse::coucode, coucode);
         erasePapers(transaction, office, coucode);
     });
+}
+
+void saveIntake(Office& office, const tbintcou& institute, const std::vector<tbintcou>& courses, Entry entry) {
+    office.transact([&](Transaction& transaction) {
+        if (entry == Entry::Loaded)
+            eraseIntake(transaction, office, institute.inscode.str());
+        tbintcou row = institute;
+        for (const tbintcou& course : courses) {
+            row.coucode = course.coucode;
+            row.intake = course.intake;
+            if (!row.coucode.isBlank())
+                transaction.append(office.tables.intcoump, row);
+        }
+    });
+}
+
+void deleteIntake(Office& office, const QString& inscode) {
+    office.transact([&](Transaction& transaction) { eraseIntake(transaction, office, inscode); });
 }
 
 } // namespace zemra::masters

@@ -59,5 +59,6 @@ void enrolment(Run& run);
 void exchange(Run& run);
 void results(Run& run);
 void documents(Run& run);
+void masters(Run& run);
 
 } // namespace zemra::bench

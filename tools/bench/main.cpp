@@ -19,6 +19,7 @@ const std::vector<std::pair<QString, void (*)(Run&)>> suites{
     {"exchange", exchange},
     {"results", results},
     {"documents", documents},
+    {"masters", masters},
 };
 // clang-format on
 

@@ -14,7 +14,10 @@ public:
         panel().rows({txtdiscode, txtregcode, txttalcode, txttalname});
         keyBoxes({txttalcode});
         mustBeNew(txttalcode, tables.talmst, &tbtaluka::talcode, talukaAlreadyDefined);
-        txtdiscode.onCode([this] { txtregcode.setValue(districts_(txtdiscode.value()).regcode); });
+        txtdiscode.onCode([this] {
+            txtregcode.setValue(
+                tables.dismst.find(&tbdistrict::discode, txtdiscode.value()).value_or(tbdistrict()).regcode);
+        });
 
         fill(Grid11);
         Grid11.columns({{" Region Code ", &tbtaluka::regcode},

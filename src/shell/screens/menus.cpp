@@ -39,18 +39,18 @@ void qvmamenu(MainWindow& window) {
             {"District Master", openDistrictMaster, "cmdex"},
             {"Taluka Master", openTalukaMaster, "cmdae"},
             {"Course Master", openCourseMaster, "cmdrg"},
-            {"Institute Master", nullptr, "Cmb11"},
-            {"Institute Sanctioned Intake", nullptr, "Cmb12"}}},
+            {"Institute Master", openInstituteMaster, "Cmb11"},
+            {"Institute Sanctioned Intake", openSanctionedIntake, "Cmb12"}}},
         {"Reports", {
-            {"District Wise Course Wise Intake", nullptr, "Cmb13"},
+            {"District Wise Course Wise Intake", openIntakeMatrix, "Cmb13"},
             {"District Wise Sanction Intake Report", openDistrictIntakeReport, "Cmb14"},
-            {"Duration of Course Report", nullptr, "Cmb15"},
-            {"District Wise Sanctioned Intake", nullptr, "Cmb16"},
-            {"Less Than 60% Admission Report", nullptr, "Cmb110"}}},
+            {"Duration of Course Report", openCourseDurationReport, "Cmb15"},
+            {"District Wise Sanctioned Intake", openInstituteIntakeList, "Cmb16"},
+            {"Less Than 60% Admission Report", openShortfallReport, "Cmb110"}}},
         {"New Institutes", {
-            {"Import District Wise New Institute ", nullptr, "Cmb17"},
-            {"District Wise Sanctioned Institute ", nullptr, "Cmb18"},
-            {"Upload Sectioned Institute", nullptr, "cmdexit"}}}},
+            {"Import District Wise New Institute ", openNewInstituteImport, "Cmb17"},
+            {"District Wise Sanctioned Institute ", openNewInstituteSanction, "Cmb18"},
+            {"Upload Sectioned Institute", openNewInstituteUpload, "cmdexit"}}}},
         "Cmb19");
 }
 
