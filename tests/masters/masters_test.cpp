@@ -130,6 +130,21 @@ TEST(InstituteMaster, EntersUnderATalukaAndClosesRatherThanDeletes) {
     EXPECT_THAT(lines(tables.intmst.audit, &tbintmst::inscode, &tbintmst::actclo), ElementsAre("NEW|A", "OLD|"));
 }
 
+TEST(CourseMaster, EntersANewCourseWithTheLinesThatHaveAType) {
+    TestOffice office;
+    Clerk clerk(office);
+    clerk.open(masters::openCourseMaster);
+
+    clerk.keys("c1\rwelding\r\rarc\rt\r\r100\r35\r\rgas\r\r\r\r\r");
+    clerk.press("Save");
+    clerk.keys("c1\r");
+    clerk.expectMessage("Information", "Course Code   Already Defined ..... ");
+    EXPECT_THAT(clerk.rows("Grid11"), ElementsAre("C1|WELDING|"));
+    EXPECT_THAT(lines(office.tables.coumst2, &tbcourse2::subname, &tbcourse2::maxmarks, &tbcourse2::minmarks),
+                ElementsAre("ARC|100|35"));
+    EXPECT_THAT(office.tables.coumst.audit.all(), IsEmpty());
+}
+
 TEST(CourseMaster, RewritesThePapersAsAGroupAndKeepsTheNote) {
     TestOffice office;
     office.add(office.tables.coumst, {{"C1", "WELDING", "1 YEAR", 12, "A NOTE"}});

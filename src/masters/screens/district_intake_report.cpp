@@ -1,6 +1,6 @@
 #include "masters/reports/layouts.h"
+#include "masters/screens/district_filter.h"
 #include "masters/screens/screens.h"
-#include "ui/code_box.h"
 #include "ui/list_form.h"
 
 namespace zemra::masters {
@@ -42,7 +42,7 @@ private:
         return rows.where([code = txtdiscode.value()](const Intake& row) { return row.discode.matches(code); });
     }
 
-    CodeBox txtdiscode{this, districtCode().upTo(3).saying("District Code Not Found .....")};
+    CodeBox txtdiscode{this, districtFilter()};
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "masters/intake_lists.h"
+#include "masters/screens/district_filter.h"
 #include "masters/screens/screens.h"
-#include "ui/code_box.h"
 #include "ui/list_form.h"
 
 namespace zemra::masters {
@@ -39,7 +39,7 @@ private:
     }
 
     QString mtital1;
-    CodeBox txtdiscode{this, districtCode().upTo(3).saying("District Code Not Found .....")};
+    CodeBox txtdiscode{this, districtFilter()};
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "masters/reports/layouts.h"
+#include "masters/screens/district_filter.h"
 #include "masters/screens/screens.h"
-#include "ui/code_box.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 
@@ -58,7 +58,7 @@ private:
         clear();
     }
 
-    CodeBox txtdiscode{this, districtCode().upTo(3).saying("District Code Not Found .....")};
+    CodeBox txtdiscode{this, districtFilter()};
     AsOnBox txtdate{this};
     WorkGrid<ProposedCourse> Grid12{this, "Grid12"};
     Button cmdproc{this, "cmdproc", "&Process", [this] { process(); }};

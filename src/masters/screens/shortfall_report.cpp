@@ -1,6 +1,6 @@
 #include "masters/reports/layouts.h"
+#include "masters/screens/district_filter.h"
 #include "masters/screens/screens.h"
-#include "ui/code_box.h"
 #include "ui/list_form.h"
 
 namespace zemra::masters {
@@ -44,7 +44,7 @@ public:
 private:
     static Rows fallingShort(const Rows& rows) { return rows.where(std::mem_fn(&Admissions::fallsShort)); }
 
-    CodeBox txtdiscode{this, districtCode().upTo(3).saying("District Code Not Found .....")};
+    CodeBox txtdiscode{this, districtFilter()};
 };
 
 } // namespace
