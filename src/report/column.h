@@ -19,10 +19,12 @@ struct ColumnStyle {
     QString footer;   // stands in a spreadsheet's totals row when the column is not summed
     double width = 0; // millimetres on paper; 0 leaves it to the contents
     bool centred = false;
+    bool unformatted = false; // a year or the like, which a spreadsheet must not group in thousands
 };
 
 inline const ColumnStyle summed{.summed = true};
 inline const ColumnStyle centred{.centred = true};
+inline const ColumnStyle unformatted{.unformatted = true};
 
 struct ColumnHead : ColumnStyle {
     QString caption;

@@ -110,7 +110,7 @@ void writeWorkbook(const QString& path, const QString& board, const Spreadsheet&
     lxw_format* number = book.format(false, numberFormat);
     lxw_format* date = book.format(false, "DD-MMM-YY");
     const auto isNumber = [](const report::ColumnHead& head) {
-        return head.kind == report::Kind::Number || head.kind == report::Kind::Serial;
+        return !head.unformatted && (head.kind == report::Kind::Number || head.kind == report::Kind::Serial);
     };
     progress.say("Populating Cells ");
     for (size_t row = 0; row < table.rows; ++row) {

@@ -56,6 +56,7 @@ void tables(Run& run);
 void program(Run& run);
 void numbers(Run& run);
 void enrolment(Run& run);
+void offices(Run& run);
 void exchange(Run& run);
 void results(Run& run);
 void documents(Run& run);

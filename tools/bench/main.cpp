@@ -16,6 +16,7 @@ const std::vector<std::pair<QString, void (*)(Run&)>> suites{
     {"program", program},
     {"numbers", numbers},
     {"enrolment", enrolment},
+    {"offices", offices},
     {"exchange", exchange},
     {"results", results},
     {"documents", documents},

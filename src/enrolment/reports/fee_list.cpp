@@ -14,7 +14,7 @@ Report qvdlddar(const Office& office, const QString& mtital, const List<Fee>& ro
     const auto exam = [](const Fee& fee) { return fee.adcmonth.str() + ' ' + QString::number(fee.adyear); };
     return Listing("qvdlddar", {office.compname, mtital, "As On " + dateText(office.today())}, rows)
         .group(district, &Fee::regcode, &Fee::discode)
-        .totalLabel({})
+        .totalLabel(rows.runsOf(&Fee::discode).size() > 1 ? "District Total" : "")
         .group(institute, &Fee::inscode)
         .totalLabel("Institute Total")
         .columns({Column<Fee>::serial("Sr.No"),

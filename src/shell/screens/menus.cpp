@@ -7,6 +7,7 @@
 #include "exchange/screens/screens.h"
 #include "masters/screens/screens.h"
 #include "results/screens/screens.h"
+#include "offices/screens/screens.h"
 #include "ui/code_box.h"
 
 namespace zemra::shell {
@@ -86,8 +87,8 @@ void qvhomenu(MainWindow& window) {
             {"&Enrolment Register", examination::openEnrolmentRegister},
             {"&Hall Ticket Register", examination::openHallTicketRegister},
 
-            {"Student Register", nullptr},
-            {"State Level Course wise No. of Student", nullptr}}},
+            {"Student Register", offices::openStudentRegister},
+            {"State Level Course wise No. of Student", offices::openStateCourseCounts}}},
 
         {"Examination Lists", {
             {"&Question Paper Indent", examination::openQuestionPaperIndent},
@@ -105,18 +106,18 @@ void qvhomenu(MainWindow& window) {
 // The district and region screens offer the same lists as the head office's menu does.
 MenuForm::Section districtLevel() {
     return {"District Level", {
-        {"District Level - DD Details Institute Wise", nullptr},
-        {"District Level - DD Details All List", nullptr},
-        {"District Level - Course Duration Wise", nullptr},
-        {"District Level - Exam Center Selection", nullptr},
-        {"District Level - Questionaire Packets", nullptr}}};
+        {"District Level - DD Details Institute Wise", offices::openDistrictFeeStatement},
+        {"District Level - DD Details All List", offices::openDistrictFeeList},
+        {"District Level - Course Duration Wise", offices::openDistrictCourseCounts},
+        {"District Level - Exam Center Selection", offices::openExamCentres},
+        {"District Level - Questionaire Packets", offices::openPacketPlan}}};
 }
 
 MenuForm::Section regionLevel() {
     return {"Region Level", {
-        {"Region Level - Course Duration Wise", nullptr},
-        {"Region Level - DD Details All List", nullptr},
-        {"Region Level - DD Details District Wise", nullptr}}};
+        {"Region Level - Course Duration Wise", offices::openRegionCourseCounts},
+        {"Region Level - DD Details All List", offices::openRegionFeeList},
+        {"Region Level - DD Details District Wise", offices::openRegionFeeStatement}}};
 }
 
 void qvdrmenu(MainWindow& window) {
@@ -174,7 +175,7 @@ Menu regionMenu(const QString& regcode) {
 Menu districtMenu(const QString& discode) {
     return {
         {"Students", {
-            {"Student Register", nullptr},
+            {"Student Register", offices::openStudentRegister},
 
             {"Import Data From Institute", with(discode, exchange::openDistrictImport)},
             {"Export Data To RO", with(discode, exchange::openDistrictExport)}}},
@@ -196,7 +197,7 @@ Menu instituteMenu(const QString& inscode) {
 
             {"Export &Data", with(inscode, exchange::openInstituteExport)},
 
-            {"Student Register", nullptr}}}};
+            {"Student Register", offices::openStudentRegister}}}};
 }
 
 // clang-format on
