@@ -25,7 +25,7 @@ TEST_F(ExamCentres, EntersChangesAndDeletesWithAuditCopies) {
     clerk.press("Save");
     clerk.expectMessage("Information", "District Code Should Not Be Empty ..... ");
 
-    clerk.keys("Jun\r\r1\rab1\rtown hall\ri1\ra\r\r");
+    clerk.keys("Jun\r\r\r1\rab1\rtown hall\ri1\ra\r\r");
     EXPECT_EQ(clerk.texts({"txtdisname", "txtregcode", "txtregname"}), "HILL|R|NORTH");
     clerk.keys("i1\ra\r\r");
     clerk.expectMessage("Information", "Institute & Course Already Added In Center ..... ");
@@ -77,7 +77,7 @@ TEST_F(ExamCentres, RefusesATakenCodeInTheBoxesAndAtSave) {
     const auto take = [&](const char* code) { office.add(tables.excent, {{"May", 5, 2020, "10", "R2", code}}); };
     take("X1");
     clerk.open(offices::openExamCentres);
-    clerk.keys("Jun\r\r1\rx1 \r");
+    clerk.keys("Jun\r\r\r1\rx1 \r");
     clerk.expectMessage("Information", codeTaken);
 
     clerk.keys("x2\r");
@@ -106,7 +106,7 @@ protected:
 TEST_F(Packets, EntersAPlanAndRefusesCountsThatCannotBeStored) {
     office.add(tables.entran, {student("NO COURSE", "R", "1", "I1", "", "NW")});
     clerk.open(offices::openPacketPlan);
-    clerk.keys("Jun\r\r1\r");
+    clerk.keys("Jun\r\r\r1\r");
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("1|||1|0|0|0|0|0", "2|A|WELDING|2|0|0|0|0|0", "3|B|WIRING|2|0|0|0|0|0"));
 
     clerk.key(Qt::Key_Down);
@@ -136,7 +136,7 @@ TEST_F(Packets, ReEnteringAsksFirstAndThePrintShowsWhatWasSaved) {
     clerk.press("Save");
     clerk.expectMessage("Information", "Exam Month Should Not Be Empty ..... ");
 
-    clerk.keys("Jun\r");
+    clerk.keys("Jun\r\r");
     clerk.press("Save");
     clerk.expectMessage("Choice", "Print Questionaire Packets ", "Yes");
     EXPECT_THAT(clerk.readPreview("qvdlqupr"), ElementsAre(HasSubstr("District 2 VALE Examination June 2026")));
@@ -151,7 +151,7 @@ TEST_F(Packets, ALoadedPlanMovesOnlyTheRowsOfTheHeadersPeriodAndIsDeletedWhole) 
     clerk.open(offices::openPacketPlan);
     clerk.doubleClick("Grid11", 1);
     EXPECT_FALSE(clerk.enabled("txtdiscode"));
-    clerk.keys("Dec\r\r9");
+    clerk.keys("Dec\r\r\r9");
     clerk.press("Save");
     clerk.expectMessage("Choice", "Print Questionaire Packets ", "No");
     EXPECT_THAT(stored(tables.qupack), ElementsAre("10|June|6|2026|A|4|0", "1|December|12|2026|A|9|0",

@@ -17,7 +17,7 @@ TEST_F(CourseCounts, ADistrictsMatrixKeepsEarlierColumnsAndIsTitledByWhatWasProc
     clerk.open(offices::openDistrictCourseCounts);
     clerk.press("Process");
     clerk.expectMessage("Information", "District Code Should Not Be Empty ...... ");
-    clerk.keys("2\rMay\r1999\r\r");
+    clerk.keys("2\rMay\r\r1999\r\r");
     clerk.type("txtdiscode", "1");
     clerk.press("Process");
     EXPECT_EQ(clerk.focus(), "cmdex");
@@ -78,7 +78,7 @@ TEST_F(StudentRegister, ExportsTheBatchAsStoredAndPrintsItByInstituteAndCourse) 
 
     clerk.press("Excel");
     const Lines sheet = clerk.readWorkbook();
-    ASSERT_EQ(sheet.size(), 5 + 7);
+    ASSERT_EQ(sheet.size(), 5 + 7 + 3);
     EXPECT_EQ(sheet[1], "Admission Month July Year 2025");
     EXPECT_EQ(sheet[5], "|I2|1|R||A|ASHA||||||||June|2026");
     EXPECT_THAT(python("import openpyxl, sys; print(openpyxl.load_workbook(sys.argv[1]).active['P6'].number_format)",
@@ -109,7 +109,7 @@ protected:
     void process(void (*screen)(ui::MainWindow&), const QString& code) {
         clerk.open(screen);
         EXPECT_FALSE(clerk.visible("cmdex"));
-        clerk.keys(code + "\rDec\r1999\r\r");
+        clerk.keys(code + "\rDec\r\r1999\r\r");
     }
 
     std::string printed(const QString& layout) {
