@@ -14,9 +14,8 @@ struct Scope {
     // The table's rows that belong here, in stored order.
     template <class Row>
     List<Row> rowsOf(const Table<Row>& table) const {
-        return table.where([this](const Row& row) {
-            return level == Level::District ? row.discode == code : row.regcode == code;
-        });
+        return table.where(
+            [this](const Row& row) { return level == Level::District ? row.discode == code : row.regcode == code; });
     }
 
     // Gives the code of the institute or district that a row belongs to.

@@ -99,6 +99,10 @@ void TableView::display(report::Tabulation table) {
     const size_t rows = model_->table.rows;
     const QFontMetrics metrics = fontMetrics();
     naturalWidths_.assign(model_->table.columns.size(), 0);
+    // A number may be typed over, so its column has room for more digits than it shows.
+    for (size_t column = 0; column < naturalWidths_.size(); ++column)
+        if (model_->table.columns[column].kind == report::Kind::Number)
+            naturalWidths_[column] = metrics.horizontalAdvance("00000") + 14;
     for (size_t column = 0; column < naturalWidths_.size(); ++column)
         for (size_t i = 0, taken = std::min(rows, samples); i < taken; ++i)
             naturalWidths_[column] =

@@ -33,8 +33,8 @@ TEST_F(ExamCentres, EntersChangesAndDeletesWithAuditCopies) {
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("1|I1|ALPHA|A|WELDING", "2||||", "3|I2|BETA|A|WELDING"));
     clerk.press("Save");
     clerk.expectMessage("Choice", "Print Exam Center Selection ", "Yes");
-    EXPECT_THAT(clerk.readPreview("qvdlexce"),
-                ElementsAre(AllOf(HasSubstr("June 2026"), HasSubstr("AB1 TOWN HALL"), HasSubstr("2 I2 BETA A WELDING"))));
+    EXPECT_THAT(clerk.readPreview("qvdlexce"), ElementsAre(AllOf(HasSubstr("June 2026"), HasSubstr("AB1 - TOWN HALL"),
+                                                                 HasSubstr("2 I2 BETA A WELDING"))));
     EXPECT_THAT(clerk.rows("Grid11"), ElementsAre("AB1|TOWN HALL|1", "AB12|OTHER|10"));
     EXPECT_THAT(tables.excent.audit.all(), IsEmpty());
 
@@ -107,7 +107,8 @@ TEST_F(Packets, EntersAPlanAndRefusesCountsThatCannotBeStored) {
     office.add(tables.entran, {student("NO COURSE", "R", "1", "I1", "", "NW")});
     clerk.open(offices::openPacketPlan);
     clerk.keys("Jun\r\r\r1\r");
-    EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("1|||1|0|0|0|0|0", "2|A|WELDING|2|0|0|0|0|0", "3|B|WIRING|2|0|0|0|0|0"));
+    EXPECT_THAT(clerk.rows("Grid12"),
+                ElementsAre("1|||1|0|0|0|0|0", "2|A|WELDING|2|0|0|0|0|0", "3|B|WIRING|2|0|0|0|0|0"));
 
     clerk.key(Qt::Key_Down);
     for (const char* refused : {"1000\r", "-1\r", "-\r"}) {
@@ -139,7 +140,7 @@ TEST_F(Packets, ReEnteringAsksFirstAndThePrintShowsWhatWasSaved) {
     clerk.keys("Jun\r\r");
     clerk.press("Save");
     clerk.expectMessage("Choice", "Print Questionaire Packets ", "Yes");
-    EXPECT_THAT(clerk.readPreview("qvdlqupr"), ElementsAre(HasSubstr("District 2 VALE Examination June 2026")));
+    EXPECT_THAT(clerk.readPreview("qvdlqupr"), ElementsAre(HasSubstr("District 2 - VALE Examination June 2026")));
     EXPECT_THAT(stored(tables.qupack), ElementsAre("2|May|5|2025|C|1|0", "2|June|6|2026|A|8|0"));
 }
 

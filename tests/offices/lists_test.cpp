@@ -98,8 +98,10 @@ protected:
     FeeReports() {
         const auto paid = [](const char* regcode, const char* discode, const char* inscode, const char* ddno,
                              int64_t hundredths) {
-            return tbddinst{"May", 5, 2024, inscode, discode, regcode, "T", ddno, QDate(2024, 2, 1), "BANK", "MAIN",
-                            Hundredths{hundredths}};
+            return tbddinst{"May",   5,       2024,
+                            inscode, discode, regcode,
+                            "T",     ddno,    QDate(2024, 2, 1),
+                            "BANK",  "MAIN",  Hundredths{hundredths}};
         };
         office.add(tables.ddinst, {paid("R", "2", "I4", "D1", 400), paid("R", "1", "I3", "D2", 5000),
                                    paid("R", "1", "I1", "D3", 99'999'999'999), paid("R", "1", "I1", "D4", 21),
@@ -124,7 +126,7 @@ TEST_F(FeeReports, ADistrictsStatementHasTheInstitutesWithStudents) {
     office.add(tables.entran, {untyped});
     process(offices::openDistrictFeeStatement, "1");
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("1|I1|ALPHA|1|1|1|0|1000000000.20", "2|I2|BETA|1|0|0|0|0.00"));
-    EXPECT_THAT(printed("qvdlddir"), AllOf(HasSubstr("District 1 HILL"), HasSubstr("ALPHA June 2026"),
+    EXPECT_THAT(printed("qvdlddir"), AllOf(HasSubstr("District 1 - HILL"), HasSubstr("ALPHA June 2026"),
                                            HasSubstr("District Total 2 1 1 0 1000000000.20")));
     EXPECT_FALSE(clerk.visible("Grid12"));
 }
@@ -132,13 +134,15 @@ TEST_F(FeeReports, ADistrictsStatementHasTheInstitutesWithStudents) {
 TEST_F(FeeReports, ARegionsStatementShowsTheAdmissionBatch) {
     process(offices::openRegionFeeStatement, "r");
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("1|1|HILL|2|1|1|0|1000000050.20", "2|2|VALE|0|0|0|1|4.00"));
-    EXPECT_THAT(printed("qvrgdddr"), AllOf(HasSubstr("HILL July 2025"), HasSubstr("Region Total 2 1 1 1 1000000054.20")));
+    EXPECT_THAT(printed("qvrgdddr"),
+                AllOf(HasSubstr("HILL July 2025"), HasSubstr("Region Total 2 1 1 1 1000000054.20")));
 }
 
 TEST_F(FeeReports, TheListsHaveEveryPaymentByInstitute) {
     process(offices::openDistrictFeeList, "1");
-    EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("May|D3|01/02/2024|BANK|MAIN|999999999.99",
-                                                  "May|D4|01/02/2024|BANK|MAIN|0.21", "May|D2|01/02/2024|BANK|MAIN|50.00"));
+    EXPECT_THAT(clerk.rows("Grid12"),
+                ElementsAre("May|D3|01/02/2024|BANK|MAIN|999999999.99", "May|D4|01/02/2024|BANK|MAIN|0.21",
+                            "May|D2|01/02/2024|BANK|MAIN|50.00"));
     EXPECT_THAT(printed("qvdlddar"), HasSubstr("List Of DD / Challan District Wise"));
     clerk.press("Process");
     clerk.expectMessage("Instruction", "District Code Should Not Be Empty ....... ");

@@ -22,9 +22,10 @@ protected:
                                      {"I2", "1", "T", "R", "A", 15},
                                      {"I4", "2", "T", "R", "GONE", 5},
                                      {"I10", "10", "T", "R2", "A", 40}});
-        office.add(tables.entran, {student("ASHA", "R", "1", "I2", "A", "NW"), student("BALA", "R", "1", "I1", "B", "EX"),
-                                   student("CHITRA", "R", "1", "I1", "A", "NW"), student("DEV", "R", "1", "I1", "B", "AE"),
-                                   student("ESHA", "R", "2", "I4", "C", "RE"), student("FARID", "R2", "10", "I10", "A", "NW")});
+        office.add(tables.entran,
+                   {student("ASHA", "R", "1", "I2", "A", "NW"), student("BALA", "R", "1", "I1", "B", "EX"),
+                    student("CHITRA", "R", "1", "I1", "A", "NW"), student("DEV", "R", "1", "I1", "B", "AE"),
+                    student("ESHA", "R", "2", "I4", "C", "RE"), student("FARID", "R2", "10", "I10", "A", "NW")});
     }
 
     static tbentran student(const char* name, const char* regcode, const char* discode, const char* inscode,

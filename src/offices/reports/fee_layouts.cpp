@@ -1,3 +1,4 @@
+#include "data/names.h"
 #include "enrolment/reports/layouts.h"
 #include "offices/reports/layouts.h"
 #include "report/listing.h"
@@ -24,11 +25,11 @@ Columns<StatementRow> statementColumns(const QString& memberNoun, const QString&
 }
 
 QString regionTitle(const StatementRow& row) {
-    return "Region " + row.region.regcode.str() + "  " + row.region.regname.str();
+    return "Region " + codeAndName(row.region.regcode.str(), row.region.regname.str());
 }
 
 QString districtTitle(const StatementRow& row) {
-    return regionTitle(row) + "      District " + row.district.discode.str() + "  " + row.district.disname.str();
+    return regionTitle(row) + "      District " + codeAndName(row.district.discode.str(), row.district.disname.str());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/names.h"
 #include "offices/reports/layouts.h"
 #include "report/listing.h"
 
@@ -7,9 +8,8 @@ using namespace report;
 
 Report qvdlqupr(const Office& office, const QString& mtital, const List<PacketLine>& lines) {
     const auto title = [](const PacketLine& line) {
-        return QString("Region %1  %2      District %3  %4      Examination %5 %6")
-            .arg(line.regcode.str(), line.regname.str(), line.discode.str(), line.disname.str(), line.excmonth.str(),
-                 QString::number(line.exyear));
+        return "Region " + codeAndName(line.regcode.str(), line.regname.str()) + "      District "
+               + codeAndName(line.discode.str(), line.disname.str()) + "      Examination " + examinationOf(line);
     };
     const ColumnStyle packets{.summed = true, .width = 16};
     return Listing("qvdlqupr", {office.compname, mtital}, lines)

@@ -1,3 +1,4 @@
+#include "data/names.h"
 #include "offices/reports/layouts.h"
 #include "report/listing.h"
 
@@ -9,9 +10,8 @@ namespace {
 
 QString bothNames(const tbentran& student) {
     const auto regional = [](const auto& name) { return name.str().left(25); };
-    const QStringList english{student.apsname.str(), student.apfname.str(), student.apfhname.str()};
-    const QStringList other{regional(student.apsnamem), regional(student.apfnamem), regional(student.apfhnamem)};
-    return (english.join(' ') + '\n' + other.join(' ')).trimmed();
+    const QStringList names{regional(student.apsnamem), regional(student.apfnamem), regional(student.apfhnamem)};
+    return (fullName(student) + '\n' + names.join(' ')).trimmed();
 }
 
 } // namespace
@@ -23,13 +23,12 @@ Report qvhstudent(const Office& office, const QString& mtital, const List<tbentr
     const Index categories(office.tables.catmst.all(), &tbcatmst::catcode);
 
     const auto instituteTitle = [districts, institutes](const tbentran& student) {
-        return QString("Institute %1  %2      District %3  %4")
-            .arg(student.inscode.str(), institutes(student.inscode).insname.str(), student.discode.str(),
-                 districts(student.discode).disname.str());
+        return "District " + codeAndName(student.discode.str(), districts(student.discode).disname.str())
+               + "\nInstitute " + codeAndName(student.inscode.str(), institutes(student.inscode).insname.str());
     };
     const auto courseTitle = [courses](const tbentran& student) {
         const tbcourse& course = courses(student.coucode);
-        return QString("Course %1  %2      %3").arg(student.coucode.str(), course.couname.str(), course.durname.str());
+        return "Course " + codeAndName(student.coucode.str(), course.couname.str()) + "      " + course.durname.str();
     };
     const auto picture = [&office](auto path) {
         return [&office, path](const tbentran& student) { return office.drive.picture((student.*path).str()); };
@@ -44,17 +43,18 @@ Report qvhstudent(const Office& office, const QString& mtital, const List<tbentr
         .totalLabel("Institute Total")
         .group(courseTitle, &tbentran::coucode)
         .totalLabel("Course Total")
-        .columns({Column<tbentran>::serial("Sr.No"),
-                  {"Form Id", &tbentran::enid},
-                  {"Enrolment No", &tbentran::enno},
-                  {"Name", bothNames, {.width = 72}},
-                  {"Sex", &tbentran::apsex, centred},
-                  {"Category", &tbentran::catcode},
-                  {"Qualification", [categories](const tbentran& student) { return categories(student.edqcode).catname; }},
-                  {"Handicap", &tbentran::hadcode},
-                  {"Minority", &tbentran::mincode},
-                  Column<tbentran>::picture("Photo", picture(&tbentran::apphoto), 15),
-                  Column<tbentran>::picture("Signature", picture(&tbentran::apsing), 32)});
+        .columns(
+            {Column<tbentran>::serial("Sr.No"),
+             {"Form Id", &tbentran::enid},
+             {"Enrolment No", &tbentran::enno},
+             {"Name", bothNames, {.width = 72}},
+             {"Sex", &tbentran::apsex, centred},
+             {"Category", &tbentran::catcode},
+             {"Qualification", [categories](const tbentran& student) { return categories(student.edqcode).catname; }},
+             {"Handicap", &tbentran::hadcode},
+             {"Minority", &tbentran::mincode},
+             Column<tbentran>::picture("Photo", picture(&tbentran::apphoto), 15),
+             Column<tbentran>::picture("Signature", picture(&tbentran::apsing), 32)});
 }
 
 } // namespace zemra::offices::reports

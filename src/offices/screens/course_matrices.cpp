@@ -24,7 +24,8 @@ public:
         onProcess([this] { return count(); }, [this] { return codeGiven(); }, &cmdexcel);
         onExcel([this, twin, words](const Rows& rows) {
             return Spreadsheet(twin.title + "            As On " + txtdate.text(),
-                               "Month " + txtexcmonth.value() + " Year " + txtadyear.text() + twin.beforeCode + counted_,
+                               "Month " + txtexcmonth.value() + " Year " + txtadyear.text() + twin.beforeCode
+                                   + counted_,
                                rows, matrixSheetColumns(words, matrix_));
         });
     }

@@ -33,7 +33,7 @@ protected:
         txtregcode.setValue(row.regcode);
     }
 
-    // The header's messages go before those of the other boxes.
+    // Of several empty boxes, the message names the district first, then the month.
     bool headerFilledIn(std::vector<Required> boxes = {}) {
         boxes.push_back({txtexcmonth, "Exam Month Should Not Be Empty ..... "});
         boxes.push_back({txtdiscode, "District Code Should Not Be Empty ..... "});

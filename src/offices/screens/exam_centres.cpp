@@ -18,7 +18,7 @@ public:
         txtexcecode.onLeave([this] { return codeIsFree(); });
         txtexcename.onLeave([this] { return codeIsFree(); });
 
-        panel("Institutes And Courses", 3).row({txtinscode}).row({txtcoucode, cmdadd}).add(Grid12, 1);
+        panel("Institutes And Courses", 3).rows({txtinscode, txtcoucode}).strip({cmdadd}).add(Grid12, 1);
         txtinscode.afterLeave([this] {
             if (!txtinscode.isEmpty())
                 lastInstitute_ = txtinscode.value();
@@ -43,8 +43,8 @@ public:
 
 private:
     bool codeIsFree() {
-        if (entry() == Entry::Loaded || txtexcecode.isEmpty() ||
-            !tables.excent.find(&tbexcent::excecode, txtexcecode.value()))
+        if (entry() == Entry::Loaded || txtexcecode.isEmpty()
+            || !tables.excent.find(&tbexcent::excecode, txtexcecode.value()))
             return true;
         inform(centreAlreadyExists);
         txtexcecode.setText({});
@@ -73,8 +73,8 @@ private:
         const Assignment line{
             {txtinscode.value(), txtcoucode.value()}, txtinscode.name.value(), txtcoucode.name.value()};
         // The institute may have been changed since the course was accepted.
-        if (!txtinscode.isEmpty() && !txtcoucode.isEmpty() &&
-            !sanctionedCourse(tables, txtinscode.value(), txtcoucode.value())) {
+        if (!txtinscode.isEmpty() && !txtcoucode.isEmpty()
+            && !sanctionedCourse(tables, txtinscode.value(), txtcoucode.value())) {
             inform(notSanctioned);
             txtcoucode.setValue(QString());
             txtcoucode.focus();

@@ -32,9 +32,9 @@ protected:
     const Level level;
     const QString noun = level == Level::District ? "District" : "Region";
     const QString memberNoun = level == Level::District ? "Institute" : "District";
-    ui::CodeBox codeBox{
-        this,
-        (level == Level::District ? ui::districtCode() : ui::regionCode()).upTo(3).saying(noun + " Code Not Found .....")};
+    ui::CodeBox codeBox{this, (level == Level::District ? ui::districtCode() : ui::regionCode())
+                                  .upTo(3)
+                                  .saying(noun + " Code Not Found .....")};
     ui::MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};
     ui::YearBox txtadyear{this, "txtadyear", "Year"};
 };

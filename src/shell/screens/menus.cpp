@@ -6,8 +6,8 @@
 #include "examination/screens/screens.h"
 #include "exchange/screens/screens.h"
 #include "masters/screens/screens.h"
-#include "results/screens/screens.h"
 #include "offices/screens/screens.h"
+#include "results/screens/screens.h"
 #include "ui/code_box.h"
 
 namespace zemra::shell {
