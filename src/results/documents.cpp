@@ -10,6 +10,11 @@ List<Row> inSeatOrder(const Table<Row>& table, const Selection& selection, Test 
     return table.where([&](const Row& row) { return test(row) && selection.takes(row); }).orderedBy(&Row::seatno);
 }
 
+CertificateSet certificatesWhere(const Tables& tables, const Selection& selection, auto test) {
+    const auto passed = [&](const auto& row) { return test(row) && row.stdstatus == status::passed; };
+    return {inSeatOrder(tables.result2, selection, passed), Groups(tables.result.where(passed), &tbresult::seatno)};
+}
+
 } // namespace
 
 Totals totalsOf(const List<tbresult>& papers) {
@@ -65,13 +70,12 @@ List<tbresult2> studentResults(const Tables& tables, const Selection& selection)
         .orderedBy(&tbresult2::inscode);
 }
 
-List<tbresult2> certificates(const Tables& tables, const Selection& selection) {
-    return inSeatOrder(tables.result2, selection,
-                       [](const tbresult2& result) { return result.stdstatus == status::passed; });
+CertificateSet certificates(const Tables& tables, const Selection& selection) {
+    return certificatesWhere(tables, selection, [](const auto&) { return true; });
 }
 
-List<tbresult2> revaluedCertificates(const Tables& tables, const Selection& selection) {
-    return certificates(tables, selection).where([](const tbresult2& result) { return result.reval == "Y"; });
+CertificateSet revaluedCertificates(const Tables& tables, const Selection& selection) {
+    return certificatesWhere(tables, selection, [](const auto& row) { return row.reval == "Y"; });
 }
 
 } // namespace zemra::results

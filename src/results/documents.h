@@ -50,8 +50,13 @@ List<tbresult> markSheetOfSeat(const Tables& tables, const QString& seatno);
 
 // Every student's result, by institute.
 List<tbresult2> studentResults(const Tables& tables, const Selection& selection);
-// Those who passed, in seat order.
-List<tbresult2> certificates(const Tables& tables, const Selection& selection);
-List<tbresult2> revaluedCertificates(const Tables& tables, const Selection& selection);
+
+struct CertificateSet {
+    List<tbresult2> results; // of those who passed, in seat order
+    Groups<tbresult> papers; // by seat, for the totals
+};
+
+CertificateSet certificates(const Tables& tables, const Selection& selection);
+CertificateSet revaluedCertificates(const Tables& tables, const Selection& selection);
 
 } // namespace zemra::results

@@ -148,7 +148,7 @@ TEST_F(Documents, CertificatesGoToThoseWhoPassedThoughTheListShowsAll) {
     EXPECT_EQ(clerk.focus(), "txtinscode");
 
     const tbresult2 orphan{.seatno = "S9", .coucode = "GONE", .certino = "N123"};
-    EXPECT_THAT(pagesOf(results::reports::qvcerti(office, std::vector{orphan})),
+    EXPECT_THAT(pagesOf(results::reports::qvcerti(office, {std::vector{orphan}})),
                 ElementsAre(AllOf(HasSubstr("Certificate No N123"), HasSubstr("GONE"))));
 }
 

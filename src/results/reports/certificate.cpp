@@ -9,13 +9,13 @@ using namespace report;
 
 class Certificates {
 public:
-    explicit Certificates(const Office& office)
+    Certificates(const Office& office, CertificateSet set)
         : office_(office), date_(dateText(office.today())), students_(office.tables.entran.all(), &tbentran::seatno),
           courses_(office.tables.coumst.all(), &tbcourse::coucode),
-          institutes_(office.tables.intmst.all(), &tbintmst::inscode),
-          papers_(office.tables.result.all(), &tbresult::seatno) {}
+          institutes_(office.tables.intmst.all(), &tbintmst::inscode), set_(std::move(set)) {}
 
-    void paint(Page& page, const QRectF& sheet, const tbresult2& result) const {
+    void paint(Page& page, const QRectF& sheet, size_t number) const {
+        const tbresult2& result = set_.results[number];
         const tbentran& student = students_(result.seatno);
         engravedBorder(page, sheet);
         const QRectF box = sheet.adjusted(16, 13, -16, -14);
@@ -68,7 +68,7 @@ private:
     static QString nameOr(const QString& name, const QString& code) { return name.isEmpty() ? code : name; }
 
     QString marksText(const tbresult2& result) const {
-        const Totals totals = totalsOf(papers_(result.seatno));
+        const Totals totals = totalsOf(set_.papers(result.seatno));
         const QString allowed = result.condgrade > 0 ? QString(" + %1").arg(result.condgrade.value()) : QString();
         return QString("with %1%2 marks out of %3 (%4 per cent)")
             .arg(totals.obtained)
@@ -82,17 +82,16 @@ private:
     Index<tbentran> students_;
     Index<tbcourse> courses_;
     Index<tbintmst> institutes_;
-    Groups<tbresult> papers_;
+    CertificateSet set_;
 };
 
 } // namespace
 
-Report qvcerti(const Office& office, const List<tbresult2>& results) {
-    const auto all = std::make_shared<const Certificates>(office);
+Report qvcerti(const Office& office, const CertificateSet& set) {
+    const auto all = std::make_shared<const Certificates>(office, set);
     return sheets(
-        "qvcerti", {office.compname, "Certificates"}, results.size(),
-        [all, results](Page& page, const QRectF& box, size_t number) { all->paint(page, box, results[number]); },
-        Orientation::Wide);
+        "qvcerti", {office.compname, "Certificates"}, set.results.size(),
+        [all](Page& page, const QRectF& box, size_t number) { all->paint(page, box, number); }, Orientation::Wide);
 }
 
 } // namespace zemra::results::reports

@@ -18,7 +18,7 @@ report::Report qvslexal(const Office& office, const Selection& examination, cons
 // A page for each student of a mark-sheet set.
 report::Report qvmarksh(const Office& office, const List<tbresult>& papers);
 // A page for each result.
-report::Report qvcerti(const Office& office, const List<tbresult2>& results);
+report::Report qvcerti(const Office& office, const CertificateSet& set);
 
 struct GazetteStyle {
     QString title, subtitle;

@@ -44,7 +44,7 @@ private:
     }
 
     QString title_;
-    List<tbresult2> passed_;
+    CertificateSet passed_;
     Button cmdgaz{this, "cmdgaz", "&Gazette"};
     Button cmdmar{this, "cmdmar", "&Marksheet"};
     Button cmdcer{this, "cmdcer", "&Certificate"};

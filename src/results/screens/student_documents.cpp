@@ -78,7 +78,7 @@ public:
 
 private:
     Index<tbentran> students_;
-    Rows passed_;
+    CertificateSet passed_;
 };
 
 } // namespace
