@@ -16,7 +16,7 @@ enum class Kind { Text, Number, Date, Serial, Picture };
 
 struct ColumnStyle {
     bool summed = false;
-    QString footer;   // stands in a spreadsheet's totals row when the column is not summed
+    Cell footer;      // stands in a spreadsheet's totals row when the column is not summed
     double width = 0; // millimetres on paper; 0 leaves it to the contents
     bool centred = false;
     bool unformatted = false; // a year or the like, which a spreadsheet must not group in thousands
