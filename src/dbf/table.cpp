@@ -20,7 +20,7 @@ void openForReading(QFile& file) {
         throw Error(file.errorString());
 }
 
-TableFile::Contents map(const QString& path, const Layout& expected) {
+TableFile::Contents map(const QString& path) {
     auto file = std::make_shared<QFile>(path);
     openForReading(*file);
     const qint64 size = file->size();
@@ -30,8 +30,6 @@ TableFile::Contents map(const QString& path, const Layout& expected) {
 
     const std::string_view bytes(reinterpret_cast<const char*>(mapped), size);
     Header header = Header::parse(bytes);
-    if (header.layout != expected)
-        throw Error("Its fields are not those of this table.");
     Records records{file, bytes.data() + header.length, header.records, header.stride()};
     return {std::move(header), bytes, std::move(records)};
 }
@@ -77,7 +75,10 @@ TableFile::Contents TableFile::open() const {
         std::optional<Contents> contents;
         QString trouble;
         try {
-            contents = map(file, layout_);
+            Contents mapped = map(file);
+            if (mapped.header.layout != layout_)
+                throw Error("Its fields are not those of this table.");
+            contents = std::move(mapped);
         } catch (const Error& error) {
             trouble = error.what();
         }
@@ -137,6 +138,14 @@ Records readForeign(const Folder& folder, const QString& name, const Layout& wan
         if (file.error() != QFile::NoError)
             throw Error(file.errorString());
         return parseForeign({bytes.constData(), size_t(bytes.size())}, wanted, rowLayout, longText);
+    } catch (const Error& error) {
+        cannotUse(folder.shown(name), error.what());
+    }
+}
+
+Layout layoutOfFile(const Folder& folder, const QString& name) {
+    try {
+        return map(folder.pathOf(name)).header.layout;
     } catch (const Error& error) {
         cannotUse(folder.shown(name), error.what());
     }

@@ -153,4 +153,7 @@ List<Row> readForeign(const Folder& folder, const QString& name, const Layout& w
     return Rows<Row>(readForeign(folder, name, wanted, layoutOf<Row>(), longText)).all();
 }
 
+// The fields that a file from outside has, for a Table that is to change it in place.
+Layout layoutOfFile(const Folder& folder, const QString& name);
+
 } // namespace zemra::dbf
