@@ -55,6 +55,7 @@ public:
 void tables(Run& run);
 void program(Run& run);
 void numbers(Run& run);
+void marks(Run& run);
 void enrolment(Run& run);
 void offices(Run& run);
 void exchange(Run& run);

@@ -15,6 +15,7 @@ const std::vector<std::pair<QString, void (*)(Run&)>> suites{
     {"tables", tables},
     {"program", program},
     {"numbers", numbers},
+    {"marks", marks},
     {"enrolment", enrolment},
     {"offices", offices},
     {"exchange", exchange},

@@ -1,5 +1,6 @@
 #include "data/names.h"
 #include "examination/reports/layouts.h"
+#include "examination/reports/sitting.h"
 #include "report/listing.h"
 
 namespace zemra::examination::reports {
@@ -7,31 +8,6 @@ namespace {
 
 using namespace report;
 using Papers = List<tbhalltk>;
-
-QString subjectOf(const tbhalltk& paper) {
-    return paper.typename_.isBlank() ? paper.subname.str() : paper.subname.str() + "  (" + paper.typename_.str() + ")";
-}
-
-QString sittingTitle(const tbhalltk& paper) {
-    return QString("Center %1      Institute %2      Course %3      Examination %4\n%5")
-        .arg(paper.excecode.str(), paper.inscode.str(), paper.coucode.str(), examinationOf(paper), subjectOf(paper));
-}
-
-void paintSitting(Page& page, const QRectF& box, const Papers& papers) {
-    constexpr double labelWidth = 22, rightWidth = 66;
-    const tbhalltk& paper = papers.front();
-    const QRectF lines = box.adjusted(0, 0, 0, -2);
-    page.labelled(lines.adjusted(0, 0, -rightWidth - 3, 0), labelWidth - 6,
-                  {{"Center", codeAndName(paper.excecode.str(), paper.excename.str())},
-                   {"Institute", codeAndName(paper.inscode.str(), paper.insname.str())},
-                   {"Course", codeAndName(paper.coucode.str(), paper.couname.str())},
-                   {"Subject", subjectOf(paper)}});
-    page.labelled(lines.adjusted(lines.width() - rightWidth, 0, 0, 0), labelWidth,
-                  {{"Examination", examinationOf(paper)},
-                   {"District", codeAndName(paper.discode.str(), paper.disname.str())},
-                   {"Date", dateText(paper.exdate.value())},
-                   {"Time", paper.extime.str()}});
-}
 
 void paintTally(Page& page, const QRectF& box, const Papers& papers) {
     const double third = box.width() / 3;
@@ -54,7 +30,7 @@ Report qvhoatrt(const Office& office, const Papers& papers) {
     return listing(&tbhalltk::inscode, &tbhalltk::coucode, &tbhalltk::subname, &tbhalltk::typecode, &tbhalltk::excmonth,
                    &tbhalltk::excecode, &tbhalltk::exdate)
         .onNewPage()
-        .opening(30, paintSitting)
+        .opening(sittingHeight, paintSitting)
         .closing(30, paintTally)
         .fontSize(9)
         .rowHeight(9)

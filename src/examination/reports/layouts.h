@@ -1,6 +1,7 @@
 #pragma once
 
 #include "examination/centre_lists.h"
+#include "examination/global_marking.h"
 #include "examination/registers.h"
 #include "report/report.h"
 
@@ -20,5 +21,14 @@ report::Report qvhoveht(const Office& office, const QString& mtital, const List<
 report::Report qvhoatrt(const Office& office, const List<tbhalltk>& papers);
 // The seats of each centre.
 report::Report qvhoexrt(const Office& office, const List<CentreLine>& lines);
+
+// Evaluation sheets for examiners to fill in: theory, and another type of paper.
+report::Report qvhoevsh(const Office& office, const List<tbhalltk>& rows);
+report::Report qvhoevpr(const Office& office, const QString& typeName, const List<tbhalltk>& rows);
+// The same two with the marks that a district has typed.
+report::Report qvhoevet(const Office& office, const List<tbhalltk>& lines);
+report::Report qvhoevep(const Office& office, const QString& typeName, const List<tbhalltk>& lines);
+// The students who were given grace in a paper.
+report::Report qvhoglin(const Office& office, const List<Grace>& rows);
 
 } // namespace zemra::examination::reports

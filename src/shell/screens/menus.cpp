@@ -95,12 +95,12 @@ void qvhomenu(MainWindow& window) {
             {"&District Wise Statistical Report", examination::openDistrictStatistics},
             {"&Attendance List", examination::openAttendanceList},
             {"&Exam Center Wise List", examination::openCentreWiseList},
-            {"Evaluation S&heet (Theory)", nullptr},
-            {"Evaluation Sheet (Other Then Theory)", nullptr}}},
+            {"Evaluation S&heet (Theory)", examination::openTheoryEvaluationSheet},
+            {"Evaluation Sheet (Other Then Theory)", examination::openOtherEvaluationSheet}}},
 
         {"Global Marking", {
-            {"Gl&obal Marking - Report", nullptr},
-            {"Global &Marking Decision - Input", nullptr}}}});
+            {"Gl&obal Marking - Report", examination::openGlobalMarkingReport},
+            {"Global &Marking Decision - Input", examination::openGlobalMarkingDecision}}}});
 }
 
 // The district and region screens offer the same lists as the head office's menu does.
@@ -125,7 +125,7 @@ void qvdrmenu(MainWindow& window) {
         districtLevel(),
         regionLevel(),
         {"Marks", {
-            {"Export Marks Data To District", nullptr}}}});
+            {"Export Marks Data To District", examination::openMarksExportToDistrict}}}});
 }
 
 void qvhrmenu(MainWindow& window) {
@@ -161,7 +161,7 @@ Menu headOfficeMenu() {
             {"Import Data From Region", exchange::openHeadOfficeImport},
             {"Import Ex-Center Data From District", exchange::openCentreImport},
 
-            {"Import Marks Data From District", nullptr}}}};
+            {"Import Marks Data From District", examination::openMarksImport}}}};
 }
 
 Menu regionMenu(const QString& regcode) {
@@ -181,9 +181,9 @@ Menu districtMenu(const QString& discode) {
             {"Export Data To RO", with(discode, exchange::openDistrictExport)}}},
         districtLevel(),
         {"Marks", {
-            {"Marks S&heet Entry (Theory)", with(discode, nullptr)},
-            {"Marks Sheet E&ntry (Other Then Theory)", with(discode, nullptr)},
-            {"Export Marks Data To HO", with(discode, nullptr)}}}};
+            {"Marks S&heet Entry (Theory)", with(discode, examination::openTheoryMarksEntry)},
+            {"Marks Sheet E&ntry (Other Then Theory)", with(discode, examination::openOtherMarksEntry)},
+            {"Export Marks Data To HO", with(discode, examination::openMarksExportToHeadOffice)}}}};
 }
 
 Menu instituteMenu(const QString& inscode) {
