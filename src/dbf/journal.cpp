@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace zemra::dbf {
 namespace {
 
@@ -123,8 +125,9 @@ void Journal::rollBack() {
     written_.clear();
     if (!exists())
         return;
-    for (const Undo& entry : read())
-        undo(entry);
+    // Latest first: a later entry may hold bytes that were written after an earlier one about the same file.
+    const QList<Undo> entries = read();
+    std::for_each(entries.rbegin(), entries.rend(), [this](const Undo& entry) { undo(entry); });
     disk_.remove(path_);
     disk_.syncFolder(folderOf(path_));
 }

@@ -108,7 +108,7 @@ public:
             transaction.create(*table);
             transaction.append(*table, {"09", "NEW"});
         }
-        for (int row = 0; row < 1200; ++row) // enough to reach the disk before the commit
+        for (int row = 0; row < 1300; ++row) // enough to reach the disk before the commit
             transaction.append(large_, {});
         transaction.commit();
     }
