@@ -2,6 +2,7 @@
 
 #include "ui/grid.h"
 #include "ui/preview.h"
+#include "ui/type_ahead.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -53,8 +54,11 @@ void Form::waitUntilClosed() {
 }
 
 void Form::exit() {
-    if (loop_)
-        loop_->exit();
+    if (!loop_)
+        return;
+    std::exchange(loop_, nullptr)->exit();
+    // The loop ends only after it has dealt out the input that is already waiting.
+    new TypeAhead(mainWindow, this);
 }
 
 void Form::preview(const report::Report& report) {
@@ -211,9 +215,13 @@ bool Form::focusNextPrevChild(bool next) {
 bool Form::onKey(Control& control, const QKeyEvent& key) {
     bool taken = true;
     mainWindow.attempt([&] { taken = control.takeKey(key); });
-    // An access key that no button has must not type its letter.
-    if (taken || (key.modifiers() == Qt::AltModifier && !key.text().isEmpty()))
+    if (taken)
         return true;
+    // Even if no button has the access key, it must not type its letter.
+    if (key.modifiers() == Qt::AltModifier && !key.text().isEmpty()) {
+        pressAccessKey(mainWindow, key.keyCombination());
+        return true;
+    }
     const bool back = key.key() == Qt::Key_Backtab;
     if (!back && key.key() != Qt::Key_Tab && !isEnter(key))
         return false;

@@ -3,7 +3,9 @@
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
+#include "ui/type_ahead.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -177,6 +179,21 @@ private:
     TableView list_;
 };
 
+// No key is lost on the way into the window or out of it.
+std::optional<Pick> runPicker(Form& form, const Member& member, List<Pick> choices, const QString& firstText) {
+    std::optional<TypeAhead> ahead(form.mainWindow);
+    PickerWindow window(&form, member, std::move(choices), firstText);
+    // Once the window is up, Qt throws away the keys that were sent to the form. So the slow work comes first.
+    window.layout()->activate();
+    window.winId();
+    QCoreApplication::processEvents();
+    ahead.reset();
+
+    QObject::connect(&window, &QDialog::accepted, [&] { ahead.emplace(form.mainWindow); });
+    runDialog(window);
+    return window.chosen;
+}
+
 bool opensPicker(const QKeyEvent& key) {
     const bool modifier = (key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_ScrollLock) || key.key() == Qt::Key_AltGr
                           || key.key() == Qt::Key_Super_L || key.key() == Qt::Key_Super_R;
@@ -212,11 +229,9 @@ bool PickerBox::takeKey(const QKeyEvent& key) {
     if (!opensPicker(key))
         return false;
     const QString typed = key.text().toUpper();
-    PickerWindow window(&form, memberOf(picker_), choices(),
-                        !typed.isEmpty() && typed[0].isPrint() ? typed : QString());
-    runDialog(window);
-    if (window.chosen) {
-        setValue(*window.chosen);
+    const QString firstText = !typed.isEmpty() && typed[0].isPrint() ? typed : QString();
+    if (const auto chosen = runPicker(form, memberOf(picker_), choices(), firstText)) {
+        setValue(*chosen);
         if (action_)
             action_();
         form.step(Form::Forward);

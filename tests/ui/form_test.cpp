@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 namespace zemra::test {
 namespace {
@@ -118,6 +119,20 @@ TEST_F(Forms, ABoxIsLeftOnceAndNotByAMessageOrAnotherWindow) {
     EXPECT_EQ(clerk.text("name"), "AB");
 }
 
+TEST_F(Forms, KeysTypedAheadOfAClosingFormGoToTheNextAndASecondClickGoesNowhere) {
+    for (int depth = 0; depth < 2; ++depth)
+        clerk.open([](MainWindow& window) { window.open<Sampler>(); });
+    onGui([&closing = sampler()] {
+        QTest::keyClick(&closing.code, 'x', Qt::AltModifier);
+        QTest::mouseClick(&closing.save, Qt::LeftButton);
+        QTest::keyClick(closing.focusWidget(), 'x', Qt::AltModifier);
+        QTest::keyClicks(closing.focusWidget(), "07\r");
+    });
+    EXPECT_EQ(clerk.texts({"txtdiscode", "txtdisname"}), "07|NORTH");
+    clerk.press("Exit");
+    EXPECT_EQ(clerk.form(), "");
+}
+
 TEST_F(Forms, TypedAndPastedTextMeetTheSameRules) {
     const std::vector<std::array<QString, 3>> cases{
         {"name", "abcdefg", "ABCDE"},       {"regional", "Abcdefg", "Abcde"},      {"regional", "कमलनयन", "कमलन"},
@@ -159,6 +174,16 @@ TEST_F(Forms, APickerWritesItsRowAndMovesOnOrWritesNothing) {
     EXPECT_EQ(clerk.focus(), "opm");
     clerk.key(Qt::Key_Right);
     EXPECT_EQ(sampler().sex.value(), "F");
+}
+
+TEST_F(Forms, KeysTypedAheadOfAPickerReachItAndThenTheNextBox) {
+    clerk.press("month");
+    onGui([month = &sampler().month] {
+        for (const char letter : std::string_view("Jul\r\r\r42\r"))
+            QMetaObject::invokeMethod(month, [=] { QTest::keyClick(month, letter); }, Qt::QueuedConnection);
+    });
+    EXPECT_EQ(clerk.text("month"), "July");
+    EXPECT_EQ(clerk.rows("grid").front(), "A|42|");
 }
 
 TEST_F(Forms, ATypedGridRunsDownItsColumnAndValidatesEachCell) {
