@@ -29,6 +29,7 @@ constexpr auto styleSheet = R"(
 
     QPushButton { background: #fafbfc; border: 1px solid #9aa6b2; border-radius: 4px; padding: 4px 14px;
                   min-width: 56px; outline: none; }
+    QPrintDialog QPushButton { min-width: 72px; }
     QPushButton:hover { background: #e8f0f9; }
     QPushButton:focus { background: #fffbe0; border: 2px solid #2f6fad; padding: 3px 13px; }
     QPushButton:pressed { background: #cfe0f2; }

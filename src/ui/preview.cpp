@@ -147,6 +147,10 @@ void Preview::printThroughDialog() {
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QPrintDialog::PrintCurrentPage);
     dialog.setMinMax(1, report.pageCount);
+    // Pages go out forwards, in one range. A list of pages would be applied a second time by the print server.
+    for (const char* name : {"pagesRadioButton", "pagesLineEdit", "reverse"})
+        if (auto* part = dialog.findChild<QWidget*>(name))
+            part->hide();
     if (runDialog(dialog) != QDialog::Accepted)
         return;
     if (printer.printRange() == QPrinter::CurrentPage)

@@ -99,15 +99,15 @@ void TableView::display(report::Tabulation table) {
     const size_t rows = model_->table.rows;
     const QFontMetrics metrics = fontMetrics();
     naturalWidths_.assign(model_->table.columns.size(), 0);
-    // A number may be typed over, so its column has room for more digits than it shows.
-    for (size_t column = 0; column < naturalWidths_.size(); ++column)
-        if (model_->table.columns[column].kind == report::Kind::Number)
-            naturalWidths_[column] = metrics.horizontalAdvance("00000") + 14;
-    for (size_t column = 0; column < naturalWidths_.size(); ++column)
+    for (size_t column = 0; column < naturalWidths_.size(); ++column) {
+        const report::ColumnHead& head = model_->table.columns[column];
+        // A number may be typed over, so it has room for more digits than it shows. Without rows, the field decides.
+        const int letters = head.kind == report::Kind::Number ? 5 : rows == 0 ? head.fieldWidth / 2 : 0;
+        int widest = metrics.horizontalAdvance(QString(letters, '0'));
         for (size_t i = 0, taken = std::min(rows, samples); i < taken; ++i)
-            naturalWidths_[column] =
-                std::max(naturalWidths_[column],
-                         metrics.horizontalAdvance(model_->text(rows - 1 - i * rows / taken, column)) + 14);
+            widest = std::max(widest, metrics.horizontalAdvance(model_->text(rows - 1 - i * rows / taken, column)));
+        naturalWidths_[column] = widest + 14;
+    }
     fitColumns();
     selectRow(0);
 }
@@ -153,8 +153,12 @@ void TableView::fitColumns() {
 }
 
 void TableView::resizeEvent(QResizeEvent* event) {
+    const int room = viewport()->width();
     fitColumns();
     QTableView::resizeEvent(event);
+    // A scroll bar that comes or goes before the grid is on screen sends no event of its own.
+    if (viewport()->width() != room)
+        fitColumns();
 }
 
 } // namespace zemra::ui
