@@ -5,10 +5,6 @@
 namespace zemra::masters {
 namespace {
 
-QString instituteFile(const QString& discode) {
-    return discode + "_INT.dbf";
-}
-
 template <class Row>
 List<Row> readFromDistrict(const Office& office, const QString& file) {
     return dbf::readForeign<Row>(office.drive.mdirimptmp, file, dbf::layoutOf<Row>(), dbf::LongText::Cut);
@@ -79,8 +75,8 @@ private:
 
 } // namespace
 
-bool proposalHasArrived(const Office& office, const QString& discode) {
-    return office.drive.mdirimptmp.has(instituteFile(discode));
+QString instituteFile(const QString& discode) {
+    return discode + "_INT.dbf";
 }
 
 ProposalImport importProposal(Office& office, const QString& discode) {

@@ -30,7 +30,7 @@ struct ProposalImport {
     List<ImportedInstitute> runCopy;
 };
 
-bool proposalHasArrived(const Office& office, const QString& discode);
+QString instituteFile(const QString& discode);
 // An institute proposed before is overwritten, and its courses are replaced, sanctioned or not.
 ProposalImport importProposal(Office& office, const QString& discode);
 

@@ -25,7 +25,8 @@ TypeAhead::TypeAhead(MainWindow& window, QObject* parent) : QObject(parent), win
 
 TypeAhead::~TypeAhead() {
     for (const auto& key : keys_)
-        QMetaObject::invokeMethod(&window_, [&window = window_, key] { handOn(window, *key); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window_, [&window = window_, key] { handOn(window, *key); }, Qt::QueuedConnection);
 }
 
 bool TypeAhead::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -53,8 +54,9 @@ void pressAccessKey(const MainWindow& window, const QKeySequence& key) {
             return pad->trigger();
 
     QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
-    buttons.removeIf(
-        [&](const QPushButton* button) { return !button->isVisible() || !button->isEnabled() || button->shortcut() != key; });
+    buttons.removeIf([&](const QPushButton* button) {
+        return !button->isVisible() || !button->isEnabled() || button->shortcut() != key;
+    });
     QShortcutEvent press(key, 0, buttons.size() > 1);
     if (!buttons.isEmpty())
         QApplication::sendEvent(buttons.front(), &press);

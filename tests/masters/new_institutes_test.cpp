@@ -82,7 +82,7 @@ TEST(NewInstitutes, AProposalIsImportedSanctionedAndUploaded) {
                 testing::IsSupersetOf({"New Institute Course Senctioned List", "P2|SECOND|C2||N"}));
     EXPECT_FALSE(clerk.enabled("Save"));
     clerk.press("Preview");
-    EXPECT_THAT(clerk.readPreview("qvnewicm")[0], ContainsRegex("P2 SECOND.*C1 WELDING Y.*C2 N"));
+    EXPECT_THAT(clerk.readPreview("qvnewicm")[0], ContainsRegex("P2 - SECOND.*C1 WELDING Y.*C2 N"));
     clerk.press("Exit");
 
     clerk.open(masters::openNewInstituteUpload);
@@ -90,7 +90,7 @@ TEST(NewInstitutes, AProposalIsImportedSanctionedAndUploaded) {
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("P1|FIRST|050013|C1|WELDING", "P2|SECOND|050014|C1|WELDING"));
     EXPECT_FALSE(clerk.enabled("Upload Data"));
     clerk.keys("\r");
-    EXPECT_THAT(clerk.readPreview("qvtrfint")[0], HasSubstr("050014 SECOND (Old Code P2)"));
+    EXPECT_THAT(clerk.readPreview("qvtrfint")[0], HasSubstr("050014 - SECOND (Old Code P2)"));
     clerk.press("Excel");
     EXPECT_EQ(clerk.readWorkbook()[5], "050013|FIRST|C1|WELDING");
 

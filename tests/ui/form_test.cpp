@@ -180,7 +180,8 @@ TEST_F(Forms, KeysTypedAheadOfAPickerReachItAndThenTheNextBox) {
     clerk.press("month");
     onGui([month = &sampler().month] {
         for (const char letter : std::string_view("Jul\r\r\r42\r"))
-            QMetaObject::invokeMethod(month, [=] { QTest::keyClick(month, letter); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                month, [=] { QTest::keyClick(month, letter); }, Qt::QueuedConnection);
     });
     EXPECT_EQ(clerk.text("month"), "July");
     EXPECT_EQ(clerk.rows("grid").front(), "A|42|");

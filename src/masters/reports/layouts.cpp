@@ -1,4 +1,6 @@
 #include "masters/reports/layouts.h"
+
+#include "data/names.h"
 #include "report/listing.h"
 
 namespace zemra::masters::reports {
@@ -13,14 +15,14 @@ Heading asOnToday(const Office& office, const QString& title) {
 
 template <class Row>
 QString instituteTitle(const Row& row) {
-    return "Institute " + row.inscode.str() + "  " + row.insname.str();
+    return "Institute " + codeAndName(row.inscode.str(), row.insname.str());
 }
 
 } // namespace
 
 Report qvdsirt(const Office& office, const List<Intake>& rows) {
     return Listing("qvdsirt", asOnToday(office, "District Sanction Intake"), rows)
-        .group([](const Intake& row) { return "District " + row.discode.str() + "  " + row.disname.str(); },
+        .group([](const Intake& row) { return "District " + codeAndName(row.discode.str(), row.disname.str()); },
                &Intake::discode)
         .totalLabel("District Total")
         .columns({Column<Intake>::serial("Sr.No"),
@@ -41,7 +43,7 @@ Report qvrpincomp(const Office& office, const List<Intake>& rows) {
 
 Report qvdscrt(const Office& office, const QString& mtital, const List<CoursePaper>& rows) {
     return Listing("qvdscrt", {office.compname, mtital}, rows)
-        .group([](const CoursePaper& row) { return "Course " + row.coucode.str() + "  " + row.couname.str(); },
+        .group([](const CoursePaper& row) { return "Course " + codeAndName(row.coucode.str(), row.couname.str()); },
                &CoursePaper::coucode)
         .totalLabel("Course Total")
         .counting("Papers")

@@ -1,7 +1,6 @@
 #include "masters/new_institutes.h"
 #include "masters/screens/screens.h"
-#include "ui/code_box.h"
-#include "ui/list_form.h"
+#include "ui/run_form.h"
 
 namespace zemra::masters {
 namespace {
@@ -9,10 +8,12 @@ namespace {
 using namespace ui;
 
 // One opening of the screen imports one district.
-class qvimpint : public ListForm<ImportedInstitute> {
+class qvimpint : public RunForm {
 public:
-    explicit qvimpint(MainWindow& window) : ListForm(window, "qvimpint", "Import New Institute Data ") {
-        filters.row({txtdiscode});
+    explicit qvimpint(MainWindow& window)
+        : RunForm(window, "qvimpint", "Import New Institute Data ", districtCode(), "&Import Data") {
+        fill(Grid12);
+        Grid12.hide();
         Grid12.columns({{" Institute Code ", &ImportedInstitute::inscode},
                         {" Region ", &ImportedInstitute::regcode},
                         {" District ", &ImportedInstitute::discode},
@@ -20,34 +21,22 @@ public:
                         {" Institute Name ", &ImportedInstitute::insname},
                         {" Address ", &ImportedInstitute::insadd1},
                         {"  ", &ImportedInstitute::insadd2}});
-        cmdproc.setText("&Import Data");
-        offer(cmdproc, [this] { importData(txtdiscode.value()); });
     }
 
 private:
-    void importData(const QString& discode) {
-        if (!proposalHasArrived(office, discode)) {
-            inform("Copy The District Exported File In \\KELIMPORT Folder Then Try Again .....");
-            return finish();
-        }
-        if (!ask("Do You Want To Import File From District\n" + discode + ' ' + txtdiscode.name.value() + "\n\n",
-                 "Choice"))
-            return clear();
-
-        const ProposalImport run = busy("Importing .... ", [&] { return importProposal(office, discode); });
-        Grid12.setRows(run.runCopy);
+    void run() override {
+        const QString discode = code.value();
+        if (!confirmImport(instituteFile(discode), "District", "Do You Want To Import File From District"))
+            return;
+        const ProposalImport done = busy("Importing .... ", [&] { return importProposal(office, discode); });
+        Grid12.setRows(done.runCopy);
         Grid12.show();
         inform(QString("Data Imported ..... \n%1\nImport From File 1 : %2_int.dbf\nImport From File 2 : %2_ICM.dbf")
-                   .arg(run.counts.lines(), office.drive.mdirimptmp.shown(discode)));
-        finish();
+                   .arg(done.counts.lines(), office.drive.mdirimptmp.shown(discode)));
+        stop();
     }
 
-    void finish() {
-        cmdexit.focus();
-        cmdproc.lock();
-    }
-
-    CodeBox txtdiscode{this, districtCode()};
+    ListGrid<ImportedInstitute> Grid12{this, "Grid12"};
 };
 
 } // namespace
