@@ -9,11 +9,19 @@ auto writtenOn(QDate exdate) {
 
 } // namespace
 
-List<tbextmst> papersOn(const Tables& tables, QDate exdate) {
-    return tables.extmst.where(writtenOn(exdate));
+std::vector<Sitting> sittingsOn(const Tables& tables, QDate exdate) {
+    const Index courses(tables.coumst.all(), &tbcourse::coucode);
+    std::vector<Sitting> papers;
+    for (const tbextmst& paper : tables.extmst.where(writtenOn(exdate)))
+        papers.push_back({paper, courses(paper.coucode).couname});
+    return papers;
 }
 
-void saveExamDay(Office& office, const tbextmst& day, const std::vector<tbextmst>& papers, Entry entry) {
+bool hasSubject(const std::vector<Sitting>& papers, const QString& subname) {
+    return std::ranges::any_of(papers, [&](const Sitting& paper) { return paper.subname.str().trimmed() == subname.trimmed(); });
+}
+
+void saveExamDay(Office& office, const tbextmst& day, const std::vector<Sitting>& papers, Entry entry) {
     office.transact([&](Transaction& transaction) {
         if (entry == Entry::Loaded)
             auditAndErase(transaction, office.tables.extmst, office.now(), writtenOn(day.exdate.value()));

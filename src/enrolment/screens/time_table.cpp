@@ -10,19 +10,14 @@ namespace {
 
 using namespace ui;
 
-struct Sitting : tbextmst {
-    Text<"couname", 25> couname;
-    int srno = 0;
-};
-
 class qvextmtb : public LinesForm<Sitting> {
 public:
     explicit qvextmtb(MainWindow& window) : LinesForm(window, "qvextmtb", "Time Table", "&Add Time") {
         panel().row({txtexyear, txtexcmonth, txtexdate});
         keyBoxes({txtexdate});
 
-        txtextime.setShownLength(20);
-        txtcoucode.name.setShownLength(25);
+        txtextime.setShownLength(17);
+        txtcoucode.name.setShownLength(31);
         txtsubname.setShownLength(34);
         placeLines("Papers Of The Day", {txtextime, txtcoucode, txtsubname});
         Grid12.columns({{" Sr.No ", &Sitting::srno},
@@ -46,25 +41,18 @@ public:
 
 private:
     void load(QDate exdate) {
-        const List<tbextmst> papers = papersOn(tables, exdate);
+        const std::vector<Sitting> papers = sittingsOn(tables, exdate);
         if (papers.empty())
             return clear();
-        const Index courses(tables.coumst.all(), &tbcourse::coucode);
         txtexyear.setValue(papers.front().exyear);
         txtexcmonth.setValue({papers.front().excmonth.str(), QString::number(papers.front().exmonth)});
         txtexdate.setValue(exdate);
-        setLines(papers.map([&](const tbextmst& paper) {
-                           return Sitting{paper, courses(paper.coucode).couname};
-                       })
-                     .copies());
+        setLines(papers);
         loaded(txtexyear);
     }
 
     std::optional<Sitting> lineInBoxes() override {
-        const auto sameSubject = [name = txtsubname.value().trimmed()](const Sitting& line) {
-            return line.subname.str().trimmed() == name;
-        };
-        if (!editsStoredLine() && std::ranges::any_of(lines(), sameSubject)) {
+        if (!editsStoredLine() && hasSubject(lines(), txtsubname.value())) {
             inform("Subject Already Selected ..... ");
             txtsubname.focus();
             return std::nullopt;
@@ -86,7 +74,7 @@ private:
         if (!filledIn({{txtexyear, "Exam Year Should Not Be Empty ..... "}}, &txtexyear))
             return false;
         saveExamDay(office, {txtexyear.value(), txtexcmonth.number(), txtexcmonth.value(), txtexdate.value()},
-                    {lines().begin(), lines().end()}, entry());
+                    lines(), entry());
         return true;
     }
 
