@@ -18,7 +18,8 @@ std::vector<Sitting> sittingsOn(const Tables& tables, QDate exdate) {
 }
 
 bool hasSubject(const std::vector<Sitting>& papers, const QString& subname) {
-    return std::ranges::any_of(papers, [&](const Sitting& paper) { return paper.subname.str().trimmed() == subname.trimmed(); });
+    return std::ranges::any_of(
+        papers, [&](const Sitting& paper) { return paper.subname.str().trimmed() == subname.trimmed(); });
 }
 
 void saveExamDay(Office& office, const tbextmst& day, const std::vector<Sitting>& papers, Entry entry) {

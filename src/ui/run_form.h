@@ -30,6 +30,30 @@ protected:
     Button cmdexit;
 };
 
+// One run for each opening, whose rows are then listed.
+template <class Row>
+class ListingRunForm : public RunForm {
+public:
+    ListingRunForm(MainWindow& window, const QString& name, const QString& caption, CodeKind kind,
+                   const QString& runCaption, Columns<Row> columns, const QString& exitName = "cmdexit")
+        : RunForm(window, name, caption, std::move(kind), runCaption, exitName) {
+        Grid12.columns(std::move(columns));
+        fill(Grid12);
+        Grid12.hide();
+    }
+
+protected:
+    void finish(const List<Row>& rows, const QString& message) {
+        Grid12.setRows(rows);
+        Grid12.show();
+        inform(message);
+        stop();
+    }
+
+private:
+    ListGrid<Row> Grid12{this, "Grid12"};
+};
+
 // The columns in which a run lists its students.
 template <class Row>
 Columns<Row> runListColumns() {

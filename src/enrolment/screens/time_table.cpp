@@ -73,8 +73,8 @@ private:
     bool save() override {
         if (!filledIn({{txtexyear, "Exam Year Should Not Be Empty ..... "}}, &txtexyear))
             return false;
-        saveExamDay(office, {txtexyear.value(), txtexcmonth.number(), txtexcmonth.value(), txtexdate.value()},
-                    lines(), entry());
+        saveExamDay(office, {txtexyear.value(), txtexcmonth.number(), txtexcmonth.value(), txtexdate.value()}, lines(),
+                    entry());
         return true;
     }
 

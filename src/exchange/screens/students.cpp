@@ -11,50 +11,31 @@ namespace {
 
 using namespace ui;
 
-// One run for each opening, whose students are then listed.
-class StudentRunForm : public RunForm {
-public:
-    StudentRunForm(MainWindow& window, const QString& name, const QString& caption, CodeKind kind,
-                   const QString& runCaption, const QString& exitName)
-        : RunForm(window, name, caption, std::move(kind), runCaption, exitName) {
-        Grid12.columns(runListColumns<ListedStudent>());
-        fill(Grid12);
-        Grid12.hide();
-    }
-
-protected:
-    void finish(const StudentRun& done) {
-        Grid12.setRows(done.listed);
-        Grid12.show();
-        inform(done.message);
-        stop();
-    }
-
-private:
-    ListGrid<ListedStudent> Grid12{this, "Grid12"};
-};
-
-class ExportForm : public StudentRunForm {
+class ExportForm : public ListingRunForm<ListedStudent> {
 public:
     ExportForm(MainWindow& window, const QString& name, const QString& caption, const CodeKind& kind,
                const Sender& sender)
-        : StudentRunForm(window, name, caption, kind.locked(), "&Export Data", "Cmb12"), export_(office, sender) {
+        : ListingRunForm(window, name, caption, kind.locked(), "&Export Data", runListColumns<ListedStudent>(),
+                         "Cmb12"),
+          export_(office, sender) {
         code.setValue(sender.code);
         code.kept = true;
     }
 
 private:
     void run() override {
-        finish(busy("Exporting Data .... ", [this] { return export_.run(); }));
+        const StudentRun done = busy("Exporting Data .... ", [this] { return export_.run(); });
+        finish(done.listed, done.message);
     }
 
     Export export_;
 };
 
-class ImportForm : public StudentRunForm {
+class ImportForm : public ListingRunForm<ListedStudent> {
 public:
     ImportForm(MainWindow& window, const QString& name, const QString& caption, CodeKind kind, Role senders)
-        : StudentRunForm(window, name, caption, std::move(kind), "&Import Data", "cmdexit"), senders_(senders) {}
+        : ListingRunForm(window, name, caption, std::move(kind), "&Import Data", runListColumns<ListedStudent>()),
+          senders_(senders) {}
 
 private:
     void run() override {
@@ -62,9 +43,11 @@ private:
         const bool institute = senders_ == Role::Institute;
         const QString question =
             QString("Do You Want To Import File %1 %2").arg(institute ? "Of" : "From", sender.noun());
-        if (confirmImport(StudentFiles::Names(senders_, sender.code).students, sender.noun(), question,
-                          institute ? "" : " "))
-            finish(busy("Importing Data .... ", [&] { return importStudents(office, sender); }));
+        if (!confirmImport(StudentFiles::Names(senders_, sender.code).students, sender.noun(), question,
+                           institute ? "" : " "))
+            return;
+        const StudentRun done = busy("Importing Data .... ", [&] { return importStudents(office, sender); });
+        finish(done.listed, done.message);
     }
 
     Role senders_;

@@ -7,21 +7,17 @@ namespace {
 
 using namespace ui;
 
-// One opening of the screen imports one district.
-class qvimpint : public RunForm {
+class qvimpint : public ListingRunForm<ImportedInstitute> {
 public:
     explicit qvimpint(MainWindow& window)
-        : RunForm(window, "qvimpint", "Import New Institute Data ", districtCode(), "&Import Data") {
-        fill(Grid12);
-        Grid12.hide();
-        Grid12.columns({{" Institute Code ", &ImportedInstitute::inscode},
-                        {" Region ", &ImportedInstitute::regcode},
-                        {" District ", &ImportedInstitute::discode},
-                        {" Taluka ", &ImportedInstitute::talcode},
-                        {" Institute Name ", &ImportedInstitute::insname},
-                        {" Address ", &ImportedInstitute::insadd1},
-                        {"  ", &ImportedInstitute::insadd2}});
-    }
+        : ListingRunForm(window, "qvimpint", "Import New Institute Data ", districtCode(), "&Import Data",
+                         {{" Institute Code ", &ImportedInstitute::inscode},
+                          {" Region ", &ImportedInstitute::regcode},
+                          {" District ", &ImportedInstitute::discode},
+                          {" Taluka ", &ImportedInstitute::talcode},
+                          {" Institute Name ", &ImportedInstitute::insname},
+                          {" Address ", &ImportedInstitute::insadd1},
+                          {"  ", &ImportedInstitute::insadd2}}) {}
 
 private:
     void run() override {
@@ -29,14 +25,10 @@ private:
         if (!confirmImport(instituteFile(discode), "District", "Do You Want To Import File From District"))
             return;
         const ProposalImport done = busy("Importing .... ", [&] { return importProposal(office, discode); });
-        Grid12.setRows(done.runCopy);
-        Grid12.show();
-        inform(QString("Data Imported ..... \n%1\nImport From File 1 : %2_int.dbf\nImport From File 2 : %2_ICM.dbf")
+        finish(done.runCopy,
+               QString("Data Imported ..... \n%1\nImport From File 1 : %2_int.dbf\nImport From File 2 : %2_ICM.dbf")
                    .arg(done.counts.lines(), office.drive.mdirimptmp.shown(discode)));
-        stop();
     }
-
-    ListGrid<ImportedInstitute> Grid12{this, "Grid12"};
 };
 
 } // namespace
