@@ -8,10 +8,10 @@ namespace {
 void add(CategoryCount& count, const tbentran& student, bool passed) {
     if (student.apsex == "M") {
         ++count.stapm;
-        count.stpasm += passed ? 1 : 0;
+        count.stpasm += passed;
     } else if (student.apsex == "F") {
         ++count.stapf;
-        count.stpasf += passed ? 1 : 0;
+        count.stpasf += passed;
     }
 }
 
@@ -25,14 +25,14 @@ Hundredths CategoryCount::pasperf() const {
     return percentageOf(stpasf, stapf);
 }
 
-List<CategoryCount> categoryStatistics(const Tables& tables, const Selection& examination, const Progress& progress) {
+List<CategoryCount> categoryStatistics(const Tables& tables, const Selection& selection, const Progress& progress) {
     const Index students(tables.entran.all(), &tbentran::seatno);
     const Index categories(tables.catmst.all(), &tbcatmst::catcode);
-    const auto ofExamination = [&](const tbresult2& result) { return examination.takes(result); };
+    const auto isTaken = [&](const tbresult2& result) { return selection.takes(result); };
 
     std::vector<CategoryCount> counts;
     std::unordered_map<std::string, size_t> placeOfCode;
-    for (const tbresult2& result : tables.result2.where(ofExamination).orderedBy(&tbresult2::seatno)) {
+    for (const tbresult2& result : tables.result2.where(isTaken).orderedBy(&tbresult2::seatno)) {
         const tbentran& student = students(result.seatno);
         const std::array<decltype(tbcatmst::catcode), 4> codes{student.catcode, student.edqcode, student.hadcode,
                                                                student.mincode};

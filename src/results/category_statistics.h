@@ -18,7 +18,6 @@ struct CategoryCount {
 };
 
 // By group, and within one in the order in which the seats bring the codes up. A student counts once in each group.
-List<CategoryCount> categoryStatistics(const Tables& tables, const Selection& examination,
-                                       const Progress& progress = {});
+List<CategoryCount> categoryStatistics(const Tables& tables, const Selection& selection, const Progress& progress = {});
 
 } // namespace zemra::results

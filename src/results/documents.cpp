@@ -61,10 +61,6 @@ List<tbresult> markSheets(const Tables& tables, const Selection& selection) {
     return inSeatOrder(tables.result, selection, [](const tbresult& paper) { return paper.stdstatus != status::held; });
 }
 
-List<tbresult> markSheetOfSeat(const Tables& tables, const QString& seatno) {
-    return tables.result.where([&](const tbresult& paper) { return paper.seatno == seatno; });
-}
-
 List<tbresult2> studentResults(const Tables& tables, const Selection& selection) {
     return tables.result2.where([&](const tbresult2& result) { return selection.takes(result); })
         .orderedBy(&tbresult2::inscode);

@@ -6,16 +6,17 @@
 
 namespace zemra::results {
 
-// An examination, or the part of it in one district or institute. An empty month or code takes them all.
+// An examination, or the part of it in one region, district, institute or course.
+// An empty month or code takes them all.
 struct Selection {
     QString excmonth;
     int exyear = 0;
-    QString discode, inscode;
+    QString regcode, discode, inscode, coucode;
 
     template <class Result>
     bool takes(const Result& row) const {
-        return row.discode.matches(discode) && row.inscode.matches(inscode) && row.excmonth.matches(excmonth)
-               && row.exyear == exyear;
+        return row.regcode.matches(regcode) && row.discode.matches(discode) && row.inscode.matches(inscode)
+               && row.coucode.matches(coucode) && row.excmonth.matches(excmonth) && row.exyear == exyear;
     }
 };
 
@@ -43,10 +44,8 @@ struct Headcount {
 // These are all paper rows, in seat order.
 List<tbresult> gazettePapers(const Tables& tables, const Selection& selection);
 List<tbresult> revaluedPapers(const Tables& tables, const Selection& selection);
-// A withheld result gets no mark sheet ...
+// A withheld result gets no mark sheet.
 List<tbresult> markSheets(const Tables& tables, const Selection& selection);
-// ... unless it is asked for by its seat.
-List<tbresult> markSheetOfSeat(const Tables& tables, const QString& seatno);
 
 // Every student's result, by institute.
 List<tbresult2> studentResults(const Tables& tables, const Selection& selection);

@@ -12,14 +12,12 @@ bool isFailedTermWork(const tbresult& paper) {
     return paper.typecode == paperType::termWork && paper.obtmarks < paper.minmarks;
 }
 
-List<ListedPaper> listedPapers(const Tables& tables, const ExceptionList& list, const Selection& examination,
-                               const QString& coucode, const Progress& progress) {
+List<ListedPaper> listedPapers(const Tables& tables, const ExceptionList& list, const Selection& selection,
+                               const Progress& progress) {
     const Index institutes(tables.intmst.all(), &tbintmst::inscode);
     const Index courses(tables.coumst.all(), &tbcourse::coucode);
     const Index districts(tables.dismst.all(), &tbdistrict::discode);
-    const auto isListed = [&](const tbresult& paper) {
-        return list.takes(paper) && examination.takes(paper) && paper.coucode.matches(coucode);
-    };
+    const auto isListed = [&](const tbresult& paper) { return list.takes(paper) && selection.takes(paper); };
     return tables.result.where(isListed).orderedBy(&tbresult::discode).map([&](const tbresult& paper) {
         progress.report([&] { return list.progressText + paper.inscode.str(); });
         auto listed = rowFrom<ListedPaper>(paper);

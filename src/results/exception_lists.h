@@ -37,8 +37,8 @@ struct ListedPaper {
     Text<"remark1", 30> remark1;
 };
 
-// By district. An empty code takes every course.
-List<ListedPaper> listedPapers(const Tables& tables, const ExceptionList& list, const Selection& examination,
-                               const QString& coucode, const Progress& progress = {});
+// By district.
+List<ListedPaper> listedPapers(const Tables& tables, const ExceptionList& list, const Selection& selection,
+                               const Progress& progress = {});
 
 } // namespace zemra::results

@@ -1,13 +1,13 @@
 #pragma once
 
-// How the gazette arranges paper rows into classes, lines and columns.
+// How the gazette arranges paper rows into sections, lines and columns.
 
 #include "results/documents.h"
 
 namespace zemra::results {
 
 // The students of one course at one institute.
-struct GazetteClass {
+struct GazetteSection {
     List<tbcourse2> columns;           // the course's papers, in the order of the course master
     std::vector<List<tbresult>> lines; // each student's papers
 
@@ -17,7 +17,7 @@ struct GazetteClass {
 };
 
 // Of papers in seat order. Institutes follow their first seats, and so do the courses of each.
-std::vector<GazetteClass> gazetteClasses(const Tables& tables, const List<tbresult>& papers);
+std::vector<GazetteSection> gazetteSections(const Tables& tables, const List<tbresult>& papers);
 
 // The end of the subject's name, where papers of one trade differ.
 QString columnHeading(const tbcourse2& paper);

@@ -85,4 +85,8 @@ void saveRevaluation(Office& office, const Revaluation& revaluation) {
     });
 }
 
+List<tbresult> markSheetOfSeat(const Tables& tables, const QString& seatno) {
+    return rowsOfSeat(tables.result.rows(), seatno);
+}
+
 } // namespace zemra::results

@@ -21,5 +21,7 @@ struct Revaluation {
 Revaluation startRevaluation(const Tables& tables, const QString& seatno);
 // Works the seat's result out again from these papers and the cleared ones, and rewrites its rows, all or none.
 void saveRevaluation(Office& office, const Revaluation& revaluation);
+// The seat's papers for its new mark sheet, which it gets even if its result is withheld.
+List<tbresult> markSheetOfSeat(const Tables& tables, const QString& seatno);
 
 } // namespace zemra::results

@@ -1,4 +1,5 @@
 #include "results/reports/layouts.h"
+#include "results/revaluation.h"
 #include "results/screens/screens.h"
 #include "support/clerk.h"
 

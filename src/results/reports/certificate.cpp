@@ -14,6 +14,8 @@ public:
           courses_(office.tables.coumst.all(), &tbcourse::coucode),
           institutes_(office.tables.intmst.all(), &tbintmst::inscode), set_(std::move(set)) {}
 
+    size_t count() const { return set_.results.size(); }
+
     void paint(Page& page, const QRectF& sheet, size_t number) const {
         const tbresult2& result = set_.results[number];
         const tbentran& student = students_(result.seatno);
@@ -43,10 +45,12 @@ private:
 
     void paintWording(Page& page, const QRectF& box, const tbresult2& result, const tbentran& student) const {
         double top = 0;
+        // A long name grows smaller rather than take a second line.
         const auto line = [&](double height, const QString& text, Style style) {
             style.serif = true;
             style.align = Qt::AlignHCenter;
-            page.text(strip(box, std::exchange(top, top + height), height), text, style);
+            page.text(strip(box, top + (height - style.lineHeight()) / 2, style.lineHeight()), text, style);
+            top += height;
         };
         const Style wording{.size = 12, .italic = true, .colour = labelInk};
         const tbcourse& course = courses_(result.coucode);
@@ -88,10 +92,7 @@ private:
 } // namespace
 
 Report qvcerti(const Office& office, const CertificateSet& set) {
-    const auto all = std::make_shared<const Certificates>(office, set);
-    return sheets(
-        "qvcerti", {office.compname, "Certificates"}, set.results.size(),
-        [all](Page& page, const QRectF& box, size_t number) { all->paint(page, box, number); }, Orientation::Wide);
+    return sheetsOf(Certificates(office, set), "qvcerti", {office.compname, "Certificates"}, Orientation::Wide);
 }
 
 } // namespace zemra::results::reports

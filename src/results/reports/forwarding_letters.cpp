@@ -105,13 +105,10 @@ private:
         page.text(strip(box, 69, 8), "Subject: Result of the examination held in " + examinationOf(to),
                   {.size = 10.5, .bold = true, .colour = boardBlue});
         page.text(strip(box, 81, 6), "Sir / Madam,", prose);
-        page.text(strip(box, 89, 20),
-                  "The Board has declared the result of the above examination. The mark sheets and certificates of the "
-                  "students of your "
-                      + wording_.addressee
-                      + " are forwarded with this letter, in the numbers stated "
-                        "below. No document is issued for a result that is withheld.",
-                  prose);
+        const QString body = "The Board has declared the result of the above examination. The mark sheets and "
+                             "certificates of the students of your %1 are forwarded with this letter, in the numbers "
+                             "stated below. No document is issued for a result that is withheld.";
+        page.text(strip(box, 89, 20), body.arg(wording_.addressee), prose);
     }
 
     void paintClosing(Page& page, const QRectF& box, const Lines& letter) const {
@@ -136,9 +133,7 @@ private:
 };
 
 Report letters(const Office& office, const Lines& lines, const Wording& wording) {
-    const auto all = std::make_shared<const Letters>(office, lines, wording);
-    return sheets(wording.layout, {office.compname, "Forwarding Letter"}, all->count(),
-                  [all](Page& page, const QRectF& box, size_t number) { all->paint(page, box, number); });
+    return sheetsOf(Letters(office, lines, wording), wording.layout, {office.compname, "Forwarding Letter"});
 }
 
 } // namespace

@@ -5,15 +5,9 @@
 #include "results/category_statistics.h"
 #include "results/documents.h"
 #include "results/exception_lists.h"
-#include "results/forwarding.h"
+#include "results/forwarding_letters.h"
 
 namespace zemra::results::reports {
-
-// The papers of withheld results and the failed term work, each by district.
-report::Report qvheldr(const Office& office, const Selection& examination, const List<ListedPaper>& papers);
-report::Report qvtermw(const Office& office, const Selection& examination, const List<ListedPaper>& papers);
-// Students who appeared and passed, by category.
-report::Report qvslexal(const Office& office, const Selection& examination, const List<CategoryCount>& counts);
 
 // A page for each student of a mark-sheet set.
 report::Report qvmarksh(const Office& office, const List<tbresult>& papers);
@@ -32,5 +26,11 @@ report::Report qvgazet2(const Office& office, const List<tbresult>& papers, cons
 report::Report qvflinsr(const Office& office, const List<LetterLine>& lines);
 report::Report qvfldisr(const Office& office, const List<LetterLine>& lines);
 report::Report qvflregr(const Office& office, const List<LetterLine>& lines);
+
+// The papers of withheld results and the failed term work, each by district.
+report::Report qvheldr(const Office& office, const Selection& examination, const List<ListedPaper>& papers);
+report::Report qvtermw(const Office& office, const Selection& examination, const List<ListedPaper>& papers);
+// Students who appeared and passed, by category.
+report::Report qvslexal(const Office& office, const Selection& examination, const List<CategoryCount>& counts);
 
 } // namespace zemra::results::reports

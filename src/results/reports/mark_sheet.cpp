@@ -120,7 +120,8 @@ private:
         for (const auto& [caption, value] :
              {Page::Labelled{"Total Marks", total}, {"Percentage", percentage}, {"Result", resultText(result)}}) {
             page.frame(cell, 0.3, boardBlue);
-            captioned(page, cell.adjusted(0, 2, 0, -1.5), caption, value, 13);
+            page.text(strip(cell, 2, 4), caption, {.size = 7.5, .align = Qt::AlignHCenter, .colour = labelInk});
+            page.text(cell.adjusted(1, 6, -1, -1.5), value, {.size = 13, .bold = true, .align = Qt::AlignHCenter});
             cell.moveLeft(cell.right());
         }
     }
@@ -154,9 +155,7 @@ private:
 } // namespace
 
 Report qvmarksh(const Office& office, const Papers& papers) {
-    const auto all = std::make_shared<const MarkSheets>(office, papers);
-    return sheets("qvmarksh", {office.compname, "Statement Of Marks"}, all->count(),
-                  [all](Page& page, const QRectF& box, size_t number) { all->paint(page, box, number); });
+    return sheetsOf(MarkSheets(office, papers), "qvmarksh", {office.compname, "Statement Of Marks"});
 }
 
 } // namespace zemra::results::reports

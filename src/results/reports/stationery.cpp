@@ -15,12 +15,6 @@ void masthead(Page& page, const QRectF& box, const QString& board) {
               {.size = height * 0.58, .serif = true, .align = Qt::AlignHCenter, .colour = boardBlue});
 }
 
-void captioned(Page& page, const QRectF& box, const QString& caption, const QString& value, double size) {
-    constexpr double captionHeight = 4;
-    page.text(strip(box, 0, captionHeight), caption, {.size = 7.5, .align = Qt::AlignHCenter, .colour = labelInk});
-    page.text(box.adjusted(1, captionHeight, -1, 0), value, {.size = size, .bold = true, .align = Qt::AlignHCenter});
-}
-
 void ruledRow(Page& page, const QRectF& box, std::span<const RuledColumn> columns, const QStringList& texts,
               const Style& style, const QColor& colour) {
     QRectF cell = box;

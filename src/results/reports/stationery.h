@@ -4,7 +4,7 @@
 
 #include "data/names.h"
 #include "data/office.h"
-#include "report/page.h"
+#include "report/report.h"
 
 namespace zemra::results::reports {
 
@@ -14,8 +14,17 @@ inline constexpr auto signatory = "Controller of Examinations";
 
 // The board's name and what it is, centred; the letters grow with the height of the box.
 void masthead(report::Page& page, const QRectF& box, const QString& board);
-// A small grey caption over its value, both centred.
-void captioned(report::Page& page, const QRectF& box, const QString& caption, const QString& value, double size);
+
+// The report of a document that has count() pages and can paint(page, box, number) any of them.
+template <class Document>
+report::Report sheetsOf(Document document, const QString& name, const report::Heading& headingIfEmpty,
+                        report::Orientation orientation = report::Orientation::Upright) {
+    const auto shared = std::make_shared<const Document>(std::move(document));
+    const auto paint = [shared](report::Page& page, const QRectF& box, size_t number) {
+        shared->paint(page, box, number);
+    };
+    return report::sheets(name, headingIfEmpty, shared->count(), paint, orientation);
+}
 
 struct RuledColumn {
     double width;

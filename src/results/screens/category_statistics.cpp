@@ -21,19 +21,14 @@ public:
                         {" Pass Female % ", &CategoryCount::pasperf}});
 
         offer(cmdproc, [this] { process(); });
-        onPreview([this](const Rows& counts) { return reports::qvslexal(office, processed_, counts); });
+        onPreview([this](const Rows& counts) { return reports::qvslexal(office, processed, counts); });
     }
 
 private:
     void process() {
-        const Selection asked = examination();
-        Grid12.setRows(busy("State Level Examination All Categories :- ",
-                            [&](const Progress& progress) { return categoryStatistics(tables, asked, progress); }));
-        processed_ = asked;
-        showProcessed(true);
+        showSelection(examination(), "State Level Examination All Categories :- ",
+                      [this](const Progress& progress) { return categoryStatistics(tables, examination(), progress); });
     }
-
-    Selection processed_;
 };
 
 } // namespace

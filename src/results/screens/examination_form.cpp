@@ -17,10 +17,6 @@ SelectedOrAll::SelectedOrAll(Form* owner, std::vector<CodeBox*> codes, Button& p
     });
 }
 
-CodeKind districtOfResults() {
-    return districtCode().upTo(3).saying("District Code Not Found .....");
-}
-
 Columns<tbresult> paperColumns() {
     return {{" Enrolment No ", &tbresult::enno},           {" Seat No ", &tbresult::seatno},
             {" Institute Code ", &tbresult::inscode},      {" Course Code ", &tbresult::coucode},

@@ -17,6 +17,14 @@ public:
 protected:
     Selection examination() const { return {txtexcmonth.value(), txtadyear.value()}; }
 
+    // Lists the rows that `select(progress)` finds for the selection.
+    void showSelection(const Selection& selection, const QString& progressText, auto select) {
+        this->Grid12.setRows(this->busy(progressText, select));
+        processed = selection;
+        this->showProcessed(true);
+    }
+
+    Selection processed; // what the grid holds, whatever the boxes say by now
     ui::MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};
     ui::YearBox txtadyear{this, "txtadyear", "Year"};
 };
@@ -30,7 +38,42 @@ public:
     bool takesAll() const { return value() == "All"; }
 };
 
-ui::CodeKind districtOfResults();
+// A list for one code, which must then be given, or for all, whatever the box holds.
+template <class Row>
+class OneOrAllForm : public ExaminationForm<Row> {
+public:
+    void clear() override {
+        ExaminationForm<Row>::clear();
+        code_.focus();
+    }
+
+protected:
+    using Select = std::function<List<Row>(const Selection&, const Progress&)>;
+
+    OneOrAllForm(ui::MainWindow& window, const QString& name, const QString& caption, ui::CodeKind kind)
+        : ExaminationForm<Row>(window, name, caption), code_(this, std::move(kind)) {
+        this->filters.rows({opalsl, code_}).row({this->txtexcmonth, this->txtadyear});
+    }
+
+    // The code, which a message calls by `noun`, narrows the selection's member `narrowed`.
+    void onProcess(QString Selection::*narrowed, const QString& noun, const QString& progressText, Select select) {
+        this->offer(this->cmdproc, [=, this] {
+            this->Grid12.setRows({});
+            Selection selection = this->examination();
+            if (!opalsl.takesAll()) {
+                if (code_.isEmpty())
+                    return this->inform(noun + " Code Should Not Be Empty ....... ", "Instruction");
+                selection.*narrowed = code_.value();
+            }
+            this->showSelection(selection, progressText,
+                                [&](const Progress& progress) { return select(selection, progress); });
+        });
+    }
+
+private:
+    ui::CodeBox code_;
+    SelectedOrAll opalsl{this, {&code_}, this->cmdproc};
+};
 
 // The grid of the gazette and of the mark sheets.
 ui::Columns<tbresult> paperColumns();

@@ -17,11 +17,10 @@ struct Variant {
 constexpr Variant qvheldr{"qvheldr", "HR - Statwise With Held Result", withheldPapers, reports::qvheldr};
 constexpr Variant qvtermw{"qvtermw", "HR - Student Fail In Term Work", failedTermWork, reports::qvtermw};
 
-class ExceptionListForm : public ExaminationForm<ListedPaper> {
+class ExceptionListForm : public OneOrAllForm<ListedPaper> {
 public:
     ExceptionListForm(MainWindow& window, const Variant& variant)
-        : ExaminationForm(window, variant.name, variant.caption) {
-        filters.rows({opalsl, txtcoucode}).row({txtexcmonth, txtadyear});
+        : OneOrAllForm(window, variant.name, variant.caption, courseCode().labelled("Course")) {
         Grid12.columns({{" Institute Code ", &ListedPaper::inscode},
                         {" Institute Name ", &ListedPaper::insname},
                         {" Course Code ", &ListedPaper::coucode},
@@ -32,30 +31,12 @@ public:
                         {" Enrolment No ", &ListedPaper::enno},
                         {" Subject ", &ListedPaper::subname}});
 
-        offer(cmdproc, [this, variant] { process(variant.list); });
-        onPreview([this, variant](const Rows& papers) { return variant.layout(office, processed_, papers); });
+        onProcess(&Selection::coucode, "Course", variant.list.progressText,
+                  [this, variant](const Selection& selection, const Progress& progress) {
+                      return listedPapers(tables, variant.list, selection, progress);
+                  });
+        onPreview([this, variant](const Rows& papers) { return variant.layout(office, processed, papers); });
     }
-
-    void clear() override {
-        ListForm::clear();
-        txtcoucode.focus();
-    }
-
-private:
-    void process(const ExceptionList& list) {
-        Grid12.setRows({});
-        processed_ = examination();
-        if (!opalsl.takesAll() && txtcoucode.isEmpty())
-            return inform("Course Code Should Not Be Empty ....... ", "Instruction");
-        Grid12.setRows(busy(list.progressText, [&](const Progress& progress) {
-            return listedPapers(tables, list, processed_, opalsl.takesAll() ? QString() : txtcoucode.value(), progress);
-        }));
-        showProcessed(true);
-    }
-
-    Selection processed_;
-    CodeBox txtcoucode{this, courseCode().labelled("Course")};
-    SelectedOrAll opalsl{this, {&txtcoucode}, cmdproc};
 };
 
 } // namespace

@@ -43,14 +43,15 @@ private:
     QString seatInBox() const { return txtseatno.value().trimmed(); }
 
     bool showCourse() {
-        const auto first = txtseatno.isEmpty() ? tbresult() : tables.result.find(&tbresult::seatno, seatInBox());
-        txtcoucode.setValue(first.value_or(tbresult()).coucode);
-        txtcouname.setValue(first.value_or(tbresult()).couname);
-        if (!first) {
-            inform("Seat No Not Found ..... ");
-            txtseatno.setText({});
-        }
-        return first.has_value();
+        const auto found = txtseatno.isEmpty() ? std::nullopt : tables.result.find(&tbresult::seatno, seatInBox());
+        const tbresult paper = found.value_or(tbresult());
+        txtcoucode.setValue(paper.coucode);
+        txtcouname.setValue(paper.couname);
+        if (found || txtseatno.isEmpty())
+            return true;
+        inform("Seat No Not Found ..... ");
+        txtseatno.setText({});
+        return false;
     }
 
     void process() {

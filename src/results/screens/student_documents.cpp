@@ -1,3 +1,4 @@
+#include "masters/screens/district_filter.h"
 #include "results/reports/layouts.h"
 #include "results/screens/examination_form.h"
 #include "results/screens/screens.h"
@@ -9,9 +10,9 @@ using namespace ui;
 
 // Only the boxes narrow the set: "All" is no more than a quick way to empty them.
 template <class Row>
-class StudentDocuments : public ExaminationForm<Row> {
+class StudentDocumentForm : public ExaminationForm<Row> {
 protected:
-    StudentDocuments(MainWindow& window, const QString& name, const QString& caption)
+    StudentDocumentForm(MainWindow& window, const QString& name, const QString& caption)
         : ExaminationForm<Row>(window, name, caption) {
         this->filters.rows({opalsl, txtdiscode, txtinscode}).row({this->txtexcmonth, this->txtadyear});
     }
@@ -23,14 +24,14 @@ protected:
         return narrowed;
     }
 
-    CodeBox txtdiscode{this, districtOfResults()};
+    CodeBox txtdiscode{this, masters::districtFilter()};
     CodeBox txtinscode{this, instituteCode()};
     SelectedOrAll opalsl{this, {&txtdiscode, &txtinscode}, this->cmdproc};
 };
 
-class qvmarksh : public StudentDocuments<tbresult> {
+class qvmarksh : public StudentDocumentForm<tbresult> {
 public:
-    explicit qvmarksh(MainWindow& window) : StudentDocuments(window, "qvmarksh", "HR - Mark Sheet Processing") {
+    explicit qvmarksh(MainWindow& window) : StudentDocumentForm(window, "qvmarksh", "HR - Mark Sheet Processing") {
         Grid12.columns(paperColumns());
 
         onProcess([this] { return markSheets(tables, selection()); });
@@ -45,9 +46,9 @@ public:
 };
 
 // The grid shows the whole examination, whoever passed; the codes narrow only what is printed.
-class qvcerti : public StudentDocuments<tbresult2> {
+class qvcerti : public StudentDocumentForm<tbresult2> {
 public:
-    explicit qvcerti(MainWindow& window) : StudentDocuments(window, "qvcerti", "HR - Certificate Processing") {
+    explicit qvcerti(MainWindow& window) : StudentDocumentForm(window, "qvcerti", "HR - Certificate Processing") {
         const auto ofStudent = [this](auto name) {
             return [this, name](const tbresult2& result) { return students_(result.seatno).*name; };
         };

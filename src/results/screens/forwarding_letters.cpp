@@ -1,3 +1,4 @@
+#include "masters/screens/district_filter.h"
 #include "results/reports/layouts.h"
 #include "results/screens/examination_form.h"
 #include "results/screens/screens.h"
@@ -13,13 +14,16 @@ struct Variant {
     const char* noun;
     const char* lineNoun;
     CodeKind (*code)();
+    QString Selection::*narrowed;
     decltype(&reports::qvflinsr) layout;
 };
 
-constexpr Variant qvflins{"qvflins", Addressee::Institute, "Institute", "Course", instituteCode, reports::qvflinsr};
-constexpr Variant qvfldis{"qvfldis",   Addressee::District, "District",
-                          "Institute", districtOfResults,   reports::qvfldisr};
-constexpr Variant qvflreg{"qvflreg", Addressee::Region, "Region", "District", regionCode, reports::qvflregr};
+constexpr Variant qvflins{"qvflins",     Addressee::Institute, "Institute",      "Course",
+                          instituteCode, &Selection::inscode,  reports::qvflinsr};
+constexpr Variant qvfldis{"qvfldis",           Addressee::District, "District", "Institute", masters::districtFilter,
+                          &Selection::discode, reports::qvfldisr};
+constexpr Variant qvflreg{"qvflreg",  Addressee::Region,   "Region",         "District",
+                          regionCode, &Selection::regcode, reports::qvflregr};
 
 Columns<LetterLine> columnsOf(const Variant& variant) {
     const auto heading = [](const char* noun, const char* what) { return QString(" %1 %2 ").arg(noun, what); };
@@ -41,52 +45,33 @@ Columns<LetterLine> columnsOf(const Variant& variant) {
     return columns;
 }
 
-class ForwardingLetters : public ExaminationForm<LetterLine> {
+class LetterForm : public OneOrAllForm<LetterLine> {
 public:
-    ForwardingLetters(MainWindow& window, const Variant& variant)
-        : ExaminationForm(window, variant.name, QString("HR - Forwarding Letter %1 Wise").arg(variant.noun)),
-          variant_(variant), code_(this, variant.code()) {
-        filters.rows({opalsl, code_}).row({txtexcmonth, txtadyear});
+    LetterForm(MainWindow& window, const Variant& variant)
+        : OneOrAllForm(window, variant.name, QString("HR - Forwarding Letter %1 Wise").arg(variant.noun),
+                       variant.code()) {
         Grid12.columns(columnsOf(variant));
 
-        offer(cmdproc, [this] { process(); });
-        onPreview([this](const Rows& lines) { return variant_.layout(office, lines); });
+        onProcess(variant.narrowed, variant.noun, QString("Forwarding Letter %1 :- ").arg(variant.noun),
+                  [this, variant](const Selection& selection, const Progress& progress) {
+                      return letterLines(tables, variant.addressee, selection, progress);
+                  });
+        onPreview([this, variant](const Rows& lines) { return variant.layout(office, lines); });
     }
-
-    void clear() override {
-        ListForm::clear();
-        code_.focus();
-    }
-
-private:
-    void process() {
-        Grid12.setRows({});
-        if (!opalsl.takesAll() && code_.isEmpty())
-            return inform(QString("%1 Code Should Not Be Empty ....... ").arg(variant_.noun), "Instruction");
-        const QString code = opalsl.takesAll() ? QString() : code_.value();
-        Grid12.setRows(busy(QString("Forwarding Letter %1 :- ").arg(variant_.noun), [&](const Progress& progress) {
-            return letterLines(tables, variant_.addressee, examination(), code, progress);
-        }));
-        showProcessed(true);
-    }
-
-    Variant variant_;
-    CodeBox code_;
-    SelectedOrAll opalsl{this, {&code_}, cmdproc};
 };
 
 } // namespace
 
 void openInstituteLetters(MainWindow& window) {
-    window.open<ForwardingLetters>(qvflins);
+    window.open<LetterForm>(qvflins);
 }
 
 void openDistrictLetters(MainWindow& window) {
-    window.open<ForwardingLetters>(qvfldis);
+    window.open<LetterForm>(qvfldis);
 }
 
 void openRegionLetters(MainWindow& window) {
-    window.open<ForwardingLetters>(qvflreg);
+    window.open<LetterForm>(qvflreg);
 }
 
 } // namespace zemra::results

@@ -9,12 +9,16 @@ namespace {
 using namespace report;
 
 constexpr size_t papersInLine = 12; // any more go on a further line
-constexpr size_t namesInKeyLine = 4;
 constexpr double headingHeight = 24, courseHeight = 7.5, keyLineHeight = 3.6, headsHeight = 11, lineHeight = 8,
                  countsHeight = 6;
 
 size_t linesFor(size_t items, size_t inLine) {
     return std::max<size_t>(1, (items + inLine - 1) / inLine);
+}
+
+size_t namesInKeyLine(const GazetteSection& section) {
+    const auto isLong = [](const tbcourse2& paper) { return paper.subname.view().size() > 36; };
+    return std::ranges::any_of(section.columns, isLong) ? 2 : 4;
 }
 
 QString limitsOf(const auto& paper) {
@@ -37,12 +41,13 @@ void twoLines(Page& page, const QRectF& cell, const QString& upper, const Style&
     page.text(strip(box, 4.1, 3.6), lower, {.size = lowerSize, .align = upperStyle.align});
 }
 
-// The measures of one class's table. Subjects widen when they are few, and the name takes what is left.
+// The measures of one section's table. Subjects widen when they are few, and the name takes what is left.
 class Ruling {
 public:
-    explicit Ruling(const GazetteClass& pupils)
-        : across_(std::min(pupils.columns.size(), papersInLine)), depth_(linesFor(pupils.columns.size(), papersInLine)),
-          keyLines_(linesFor(pupils.columns.size(), namesInKeyLine)),
+    explicit Ruling(const GazetteSection& section)
+        : across_(std::min(section.columns.size(), papersInLine)),
+          depth_(linesFor(section.columns.size(), papersInLine)),
+          keyLines_(linesFor(section.columns.size(), namesInKeyLine(section))),
           subjectWidth_(across_ == 0 ? 0 : std::min(15.0, 144.0 / double(across_))) {}
 
     double keyHeight() const { return double(keyLines_) * keyLineHeight + 1.2; }
@@ -80,7 +85,7 @@ private:
 class Gazette {
 public:
     Gazette(const Office& office, const List<tbresult>& papers, GazetteStyle style)
-        : board_(office.compname), style_(std::move(style)), classes_(gazetteClasses(office.tables, papers)),
+        : board_(office.compname), style_(std::move(style)), sections_(gazetteSections(office.tables, papers)),
           students_(office.tables.entran.all(), &tbentran::seatno),
           institutes_(office.tables.intmst.all(), &tbintmst::inscode),
           types_(office.tables.typmst.all(), &tbtype::typecode) {
@@ -91,15 +96,19 @@ public:
 
     void paint(Page& page, int index) const {
         const std::vector<Block>& blocks = pages_[size_t(index)];
-        paintHeading(page, page.area(), classes_[blocks.front().inClass].first());
+        paintHeading(page, page.area(), sections_[blocks.front().inSection].first());
         double top = headingHeight;
         for (const Block& block : blocks)
             top = paintBlock(page, top, block);
-        page.text(
-            strip(page.area(), page.area().height() - 4, 4),
-            "Under each subject: maximum/minimum      @ Condoned      * Below the minimum      AB Absent      NR Result withheld      "
-            "CON Marks allowed for the higher class      WHEL Withheld for term work",
-            {.size = 7, .colour = labelInk});
+        const QStringList legend{"Under each subject: maximum/minimum",
+                                 "@ Condoned",
+                                 "* Below the minimum",
+                                 "AB Absent",
+                                 "NR Result withheld",
+                                 "CON Marks allowed for the higher class",
+                                 "WHEL Withheld for term work"};
+        page.text(strip(page.area(), page.area().height() - 4, 4), legend.join("      "),
+                  {.size = 7, .colour = labelInk});
         page.pageNumber();
     }
 
@@ -109,16 +118,16 @@ private:
         Headcount students;
     };
 
-    // As much of a class as stands on one page, and the counts that follow its last line.
+    // As much of a section as stands on one page, and the counts that follow its last line.
     struct Block {
-        size_t inClass, firstLine, lines = 0;
+        size_t inSection, firstLine, lines = 0;
         std::vector<Counted> counts;
     };
 
-    // Whether an institute ends with the class before this one.
+    // Whether an institute ends with the section before this one.
     bool beginsInstitute(size_t number) const {
-        return number == 0 || number == classes_.size()
-               || classes_[number].first().inscode != classes_[number - 1].first().inscode;
+        return number == 0 || number == sections_.size()
+               || sections_[number].first().inscode != sections_[number - 1].first().inscode;
     }
 
     // Each institute begins a page, and counts never stand on one without a student above them.
@@ -126,26 +135,26 @@ private:
         const double pageHeight = printableArea(Orientation::Wide).height() - headingHeight - footerHeight;
         Headcount ofInstitute, ofAll;
         double room = 0;
-        for (size_t number = 0; number < classes_.size(); ++number) {
-            const GazetteClass& pupils = classes_[number];
+        for (size_t number = 0; number < sections_.size(); ++number) {
+            const GazetteSection& section = sections_[number];
             if (beginsInstitute(number)) {
                 ofInstitute = {};
                 room = 0;
             }
-            Headcount ofClass;
-            for (const List<tbresult>& line : pupils.lines)
-                ofClass.add(line.front().stdstatus.view());
-            ofInstitute += ofClass;
-            ofAll += ofClass;
-            std::vector<Counted> counts{{"Course Total", ofClass}};
+            Headcount ofCourse;
+            for (const List<tbresult>& line : section.lines)
+                ofCourse.add(line.front().stdstatus.view());
+            ofInstitute += ofCourse;
+            ofAll += ofCourse;
+            std::vector<Counted> counts{{"Course Total", ofCourse}};
             if (beginsInstitute(number + 1))
                 counts.push_back({"Institute Total", ofInstitute});
-            if (number + 1 == classes_.size())
+            if (number + 1 == sections_.size())
                 counts.push_back({"Grand Total", ofAll});
 
-            const Ruling ruling(pupils);
-            for (size_t line = 0; line < pupils.lines.size(); ++line) {
-                const bool last = line + 1 == pupils.lines.size();
+            const Ruling ruling(section);
+            for (size_t line = 0; line < section.lines.size(); ++line) {
+                const bool last = line + 1 == section.lines.size();
                 const double height = ruling.student() + (last ? double(counts.size()) * countsHeight : 0);
                 const bool full = height + (line == 0 ? ruling.opening() : 0) > room;
                 if (full) {
@@ -179,18 +188,18 @@ private:
     // Returns where the next may begin.
     double paintBlock(Page& page, double top, const Block& block) const {
         const auto next = [&](double height) { return strip(page.area(), std::exchange(top, top + height), height); };
-        const GazetteClass& pupils = classes_[block.inClass];
-        const Ruling ruling(pupils);
-        const QString course = codeAndName(pupils.first().coucode.str(), pupils.first().couname.str());
+        const GazetteSection& section = sections_[block.inSection];
+        const Ruling ruling(section);
+        const QString course = codeAndName(section.first().coucode.str(), section.first().couname.str());
         page.labelled(next(courseHeight).adjusted(0, 1.5, 0, 0), 17,
                       {{"Course", course + (block.firstLine > 0 ? "  (continued)" : "")}}, 10);
-        paintKey(page, next(ruling.keyHeight()), pupils);
+        paintKey(page, next(ruling.keyHeight()), section);
         const QStringList limits = limitsOnPage(block);
         const QRectF heads = next(ruling.heads());
         page.shade(heads, boardTint);
-        paintHeads(page, ruling.cellsOf(heads), pupils, limits);
+        paintHeads(page, ruling.cellsOf(heads), section, limits);
         for (size_t line = block.firstLine; line < block.firstLine + block.lines; ++line)
-            paintStudent(page, ruling.cellsOf(next(ruling.student())), pupils, pupils.lines[line], limits);
+            paintStudent(page, ruling.cellsOf(next(ruling.student())), section, section.lines[line], limits);
         for (const Counted& counted : block.counts)
             paintCounts(page, next(countsHeight), counted);
         return top;
@@ -198,21 +207,22 @@ private:
 
     // The maximum and minimum that the students were examined under, which the master may have changed since.
     QStringList limitsOnPage(const Block& block) const {
-        const GazetteClass& pupils = classes_[block.inClass];
-        const auto papers = pupils.inColumns(pupils.lines[block.firstLine]);
+        const GazetteSection& section = sections_[block.inSection];
+        const auto papers = section.inColumns(section.lines[block.firstLine]);
         QStringList limits;
         for (size_t i = 0; i < papers.size(); ++i)
-            limits << (papers[i] ? limitsOf(*papers[i]) : limitsOf(pupils.columns[i]));
+            limits << (papers[i] ? limitsOf(*papers[i]) : limitsOf(section.columns[i]));
         return limits;
     }
 
     // A column has room for six letters, so the full names stand above the table.
-    void paintKey(Page& page, const QRectF& box, const GazetteClass& pupils) const {
-        const double width = box.width() / namesInKeyLine;
-        for (size_t i = 0; i < pupils.columns.size(); ++i) {
-            const tbcourse2& paper = pupils.columns[i];
-            const QRectF entry(box.left() + double(i % namesInKeyLine) * width,
-                               box.top() + double(i / namesInKeyLine) * keyLineHeight, width - 1, keyLineHeight);
+    void paintKey(Page& page, const QRectF& box, const GazetteSection& section) const {
+        const size_t across = namesInKeyLine(section);
+        const double width = box.width() / double(across);
+        for (size_t i = 0; i < section.columns.size(); ++i) {
+            const tbcourse2& paper = section.columns[i];
+            const QRectF entry(box.left() + double(i % across) * width, box.top() + double(i / across) * keyLineHeight,
+                               width - 1, keyLineHeight);
             page.text(entry, QString::number(i + 1), {.size = 6.5, .bold = true, .colour = boardBlue});
             page.text(entry.adjusted(4, 0, 0, 0),
                       QString("%1 (%2)").arg(paper.subname.str(), types_(paper.typecode).typename_.str()),
@@ -220,7 +230,7 @@ private:
         }
     }
 
-    static void paintHeads(Page& page, const Ruling::Cells& cells, const GazetteClass& pupils,
+    static void paintHeads(Page& page, const Ruling::Cells& cells, const GazetteSection& section,
                            const QStringList& limits) {
         const Style left{.size = 7, .bold = true, .colour = boardBlue};
         const Style centre{.size = 7, .bold = true, .align = Qt::AlignHCenter, .colour = boardBlue};
@@ -228,11 +238,11 @@ private:
         page.cell(cells.name, "Name", left);
         for (size_t i = 0; i < cells.subjects.size(); ++i) {
             page.frame(cells.subjects[i]);
-            if (i >= pupils.columns.size())
+            if (i >= section.columns.size())
                 continue;
             const QRectF box = cells.subjects[i].adjusted(0.6, 0, -0.6, 0);
             page.text(strip(box, 0.6, 3.3), QString::number(i + 1), centre);
-            page.text(strip(box, 3.9, 3.3), columnHeading(pupils.columns[i]), centre);
+            page.text(strip(box, 3.9, 3.3), columnHeading(section.columns[i]), centre);
             page.text(strip(box, 7.2, 3.3), limits[qsizetype(i)], {.size = 6.5, .align = Qt::AlignHCenter});
         }
         page.cell(cells.total, "Total", centre);
@@ -240,13 +250,13 @@ private:
         page.cell(cells.result, "Result", centre);
     }
 
-    void paintStudent(Page& page, const Ruling::Cells& cells, const GazetteClass& pupils, const List<tbresult>& papers,
-                      const QStringList& limits) const {
+    void paintStudent(Page& page, const Ruling::Cells& cells, const GazetteSection& section,
+                      const List<tbresult>& papers, const QStringList& limits) const {
         const tbresult& result = papers.front();
         twoLines(page, cells.seat, result.seatno.str(), {.size = 8, .bold = true}, result.enno.str(), 7);
         twoLines(page, cells.name, fullName(result), {.size = 8}, shortRegionalName(students_(result.seatno)), 7.5);
 
-        auto placed = pupils.inColumns(papers);
+        auto placed = section.inColumns(papers);
         placed.resize(cells.subjects.size());
         for (size_t i = 0; i < placed.size(); ++i)
             if (placed[i])
@@ -290,7 +300,7 @@ private:
 
     QString board_;
     GazetteStyle style_;
-    std::vector<GazetteClass> classes_;
+    std::vector<GazetteSection> sections_;
     Index<tbentran> students_;
     Index<tbintmst> institutes_;
     Index<tbtype> types_;

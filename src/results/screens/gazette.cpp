@@ -1,3 +1,4 @@
+#include "masters/screens/district_filter.h"
 #include "results/reports/layouts.h"
 #include "results/screens/examination_form.h"
 #include "results/screens/screens.h"
@@ -28,7 +29,7 @@ private:
     }
 
     reports::GazetteStyle style_;
-    CodeBox txtdiscode{this, districtOfResults()};
+    CodeBox txtdiscode{this, masters::districtFilter()};
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "results/forwarding.h"
+#include "results/forwarding_letters.h"
 
 namespace zemra::results {
 namespace {
@@ -34,26 +34,25 @@ std::pair<Party, Party> partiesOf(const Tables& tables, Addressee addressee) {
 
 } // namespace
 
-List<LetterLine> letterLines(const Tables& tables, Addressee addressee, const Selection& examination,
-                             const QString& code, const Progress& progress) {
+List<LetterLine> letterLines(const Tables& tables, Addressee addressee, const Selection& selection,
+                             const Progress& progress) {
     const std::pair<Party, Party> parties = partiesOf(tables, addressee);
     const Party &to = parties.first, &about = parties.second;
-    const List<tbresult2> results = tables.result2.where([&](const tbresult2& result) {
-        return examination.takes(result) && (code.isEmpty() || dbf::textEquals(to.codeOf(result), code));
-    });
+    const List<tbresult2> results =
+        tables.result2.where([&](const tbresult2& result) { return selection.takes(result); });
 
     std::vector<LetterLine> lines;
     for (const List<tbresult2>& letter : results.orderedBy(to.codeOf).runsOf(to.codeOf)) {
         const std::string_view toCode = to.codeOf(letter.front());
         progress.report([&] { return "Forwarding Letter " + to.noun + " :- " + dbf::readText(toCode); });
-        std::unordered_map<std::string_view, size_t> positions;
+        std::unordered_map<std::string_view, size_t> placeOfCode;
         for (const tbresult2& result : letter) {
             const std::string_view aboutCode = about.codeOf(result);
-            const auto [position, isNew] = positions.try_emplace(aboutCode, lines.size());
+            const auto [place, isNew] = placeOfCode.try_emplace(aboutCode, lines.size());
             if (isNew)
-                lines.push_back({examination.excmonth, examination.exyear, dbf::readText(toCode), to.nameOf(toCode),
+                lines.push_back({selection.excmonth, selection.exyear, dbf::readText(toCode), to.nameOf(toCode),
                                  dbf::readText(aboutCode), about.nameOf(aboutCode)});
-            lines[position->second].students.add(result.stdstatus.view());
+            lines[place->second].students.add(result.stdstatus.view());
         }
     }
     return lines;

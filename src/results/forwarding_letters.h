@@ -18,8 +18,8 @@ struct LetterLine {
     Headcount students;
 };
 
-// In the order of the addressees' codes, and then of each line's first result. An empty code takes every addressee.
-List<LetterLine> letterLines(const Tables& tables, Addressee addressee, const Selection& examination,
-                             const QString& code, const Progress& progress = {});
+// In the order of the addressees' codes, and then of each line's first result.
+List<LetterLine> letterLines(const Tables& tables, Addressee addressee, const Selection& selection,
+                             const Progress& progress = {});
 
 } // namespace zemra::results
