@@ -58,8 +58,8 @@ TEST(Listing, SaysWhenItIsEmpty) {
 
 TEST(Preview, PaintsOnlyThePageInViewAndPrintsARange) {
     TestOffice office;
+    std::set<size_t> painted; // outlives the clerk, whose preview is still open at the end
     Clerk clerk(office);
-    std::set<size_t> painted;
     const Report numbers = sheets("numbers", {}, 100'000, [&](Page& page, const QRectF& box, size_t item) {
         painted.insert(item + 1);
         page.text(box, QString("Sheet %1.").arg(item + 1));
