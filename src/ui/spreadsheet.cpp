@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 
 #include <QDir>
+#include <QStorageInfo>
 #include <xlsxwriter.h>
 
 namespace zemra::ui {
@@ -56,7 +57,17 @@ public:
         }
     }
 
-    void close() { check(workbook_close(std::exchange(book_, nullptr))); }
+    // The library does not notice a full disk under its temporary files, and would pack the torn rows as a workbook.
+    // Closing copies the rows once more before it packs them, so there must be room for that.
+    void close() {
+        constexpr qint64 otherParts = 256 * 1024;
+        FILE* rows = sheet_->optimize_tmpfile;
+        const bool torn = std::fflush(rows) != 0 || std::ferror(rows) != 0;
+        const qint64 room = QStorageInfo(QFileInfo(path_).path()).bytesAvailable(); // negative if unknown
+        if (torn || (room >= 0 && room < std::ftell(rows) + otherParts))
+            fail("The disk is full.");
+        check(workbook_close(std::exchange(book_, nullptr)));
+    }
 
 private:
     void discard() {
@@ -67,11 +78,14 @@ private:
     }
 
     void check(lxw_error error) {
-        if (error == LXW_NO_ERROR)
-            return;
+        if (error != LXW_NO_ERROR)
+            fail(lxw_strerror(error));
+    }
+
+    [[noreturn]] void fail(const QString& reason) {
         discard();
         QFile::remove(path_);
-        throw dbf::Error(QString("Cannot write %1\n%2").arg(QDir::toNativeSeparators(path_), lxw_strerror(error)));
+        throw dbf::Error(QString("Cannot write %1\n%2").arg(QDir::toNativeSeparators(path_), reason));
     }
 
     QString path_;
