@@ -328,6 +328,8 @@ Lines Clerk::readWorkbook(Here here) {
     expectMessage("QVK", "View Excel Sheet", {}, here);
     if (workbooks.size() == before)
         fail(here, "no workbook was opened");
+    keepPicture("workbook-" + QFileInfo(workbooks.last()).baseName().section('-', 0, 0) + ".xlsx",
+                [this] { return readFile(workbooks.last()); });
     return rowsOfWorkbook(workbooks.last());
 }
 
