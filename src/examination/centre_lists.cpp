@@ -1,13 +1,17 @@
 #include "examination/centre_lists.h"
 
+#include "examination/marks.h"
+
+#include <map>
+
 namespace zemra::examination {
 
 List<tbhalltk> attendance(const Tables& tables, const AttendanceFilter& filter) {
     return tables.halltk
         .where([&](const tbhalltk& paper) {
             return paper.discode.matches(filter.discode) && paper.excecode.matches(filter.excecode)
-                   && (paper.typecode == paperType::theory) == filter.theory && paper.clearyn != "Y"
-                   && paper.exyear == filter.exyear && paper.excmonth.matches(filter.excmonth);
+                   && (paper.typecode == paperType::theory) == filter.theory
+                   && isSatIn(paper, filter.excmonth, filter.exyear);
         })
         .orderedBy(&tbhalltk::inscode, &tbhalltk::coucode, &tbhalltk::subname);
 }

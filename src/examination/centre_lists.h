@@ -2,7 +2,8 @@
 
 // What an exam centre is sent: who attends each paper, and who sits there at all. An empty filter takes them all.
 
-#include "examination/numbering.h"
+#include "data/tables.h"
+#include "data/year_and_month.h"
 
 namespace zemra::examination {
 

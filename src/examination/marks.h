@@ -1,6 +1,6 @@
 #pragma once
 
-// What may stand in the place of a paper's marks.
+// Which papers are written in an exam, and what may stand in the place of their marks.
 
 #include "data/rows.h"
 

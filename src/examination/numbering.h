@@ -4,21 +4,11 @@
 // form id, so that a class sits together. A number once given is never changed, and no number is given twice.
 
 #include "data/office.h"
+#include "data/year_and_month.h"
 
 #include <map>
 
 namespace zemra::examination {
-
-// An admission batch or an exam period. Month 0, none picked, is nobody's.
-struct YearAndMonth {
-    int year = 0;
-    int month = 0;
-
-    bool isBatchOf(const tbentran& student) const {
-        return month != 0 && student.adyear == year && student.admonth == month;
-    }
-    bool isExamOf(const auto& row) const { return month != 0 && row.exyear == year && row.exmonth == month; }
-};
 
 struct Numbered {
     List<tbentran> students;         // in the order in which they were numbered

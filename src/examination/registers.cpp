@@ -7,13 +7,6 @@ bool standsOnTicket(const tbhalltk& paper) {
     return paper.typecode != paperType::termWork && paper.clearyn != "Y";
 }
 
-// The register takes 25 letters of a regional-language name. No letter is stored in less than a byte.
-void shorten(auto& name) {
-    constexpr size_t letters = 25;
-    if (name.view().size() > letters)
-        name = name.str().left(letters);
-}
-
 } // namespace
 
 List<EnrolmentLine> enrolmentLines(const Tables& tables, const List<tbentran>& students) {
@@ -29,15 +22,8 @@ List<EnrolmentLine> enrolmentLines(const Tables& tables, const List<tbentran>& s
         line.insname = institutes(student.inscode).insname;
         line.couname = course.couname;
         line.durname = course.durname;
-        shorten(line.apsnamem);
-        shorten(line.apfnamem);
-        shorten(line.apfhnamem);
         return line;
     });
-}
-
-QString batchTitle(const QString& adcmonth, int adyear) {
-    return "Admission Month " + adcmonth + " Year " + QString::number(adyear);
 }
 
 List<tbhalltk> ticketPapers(const Tables& tables) {

@@ -33,9 +33,6 @@ struct EnrolmentLine {
 // A line for each student, counted from 1.
 List<EnrolmentLine> enrolmentLines(const Tables& tables, const List<tbentran>& students);
 
-// "Admission Month July Year 2025"
-QString batchTitle(const QString& adcmonth, int adyear);
-
 // An empty text takes them all. A district wins over a taluka, of whose code only two characters count.
 struct TicketFilter {
     int exyear = 0;

@@ -3,7 +3,7 @@
 // How many students the head office must provide for.
 
 #include "data/matrix.h"
-#include "examination/numbering.h"
+#include "data/year_and_month.h"
 #include "offices/packets.h"
 
 namespace zemra::examination {

@@ -38,9 +38,8 @@ List<CourseCount> intakeAndStudents(const Tables& tables, const QString& regcode
     return counts;
 }
 
-List<tbentran> admissionBatch(const Tables& tables, int admonth, int adyear) {
-    return tables.entran.where(
-        [&](const tbentran& student) { return student.adyear == adyear && student.admonth == admonth; });
+List<tbentran> admissionBatch(const Tables& tables, YearAndMonth batch) {
+    return tables.entran.where([&](const tbentran& student) { return batch.isBatchOf(student); });
 }
 
 } // namespace zemra::offices

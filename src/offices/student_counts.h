@@ -3,6 +3,7 @@
 // Students by course. The counts cover every entry type, admission batch and exam period.
 
 #include "data/matrix.h"
+#include "data/year_and_month.h"
 #include "offices/scope.h"
 
 namespace zemra::offices {
@@ -22,6 +23,6 @@ struct CourseCount {
 List<CourseCount> intakeAndStudents(const Tables& tables, const QString& regcode);
 
 // The students admitted in one month, wherever they study, in stored order.
-List<tbentran> admissionBatch(const Tables& tables, int admonth, int adyear);
+List<tbentran> admissionBatch(const Tables& tables, YearAndMonth batch);
 
 } // namespace zemra::offices

@@ -1,12 +1,13 @@
-#include "data/names.h"
 #include "examination/reports/layouts.h"
 #include "examination/reports/sitting.h"
+#include "offices/reports/wording.h"
 #include "report/listing.h"
 
 namespace zemra::examination::reports {
 namespace {
 
 using namespace report;
+using namespace offices::reports;
 using Papers = List<tbhalltk>;
 
 void paintTally(Page& page, const QRectF& box, const Papers& papers) {
@@ -43,14 +44,10 @@ Report qvhoatrt(const Office& office, const Papers& papers) {
 
 Report qvhoexrt(const Office& office, const List<CentreLine>& lines) {
     const auto centre = [](const CentreLine& line) {
-        return QString("Center %1      Examination %2\nRegion %3      District %4")
-            .arg(codeAndName(line.excecode.str(), line.excename.str()), examinationOf(line),
-                 codeAndName(line.regcode.str(), line.regname.str()),
-                 codeAndName(line.discode.str(), line.disname.str()));
+        return sideBySide({centreOf(line), "Examination " + examinationOf(line)}) + '\n'
+               + sideBySide({regionOf(line), districtOf(line)});
     };
-    const auto institute = [](const CentreLine& line) {
-        return "Institute " + codeAndName(line.inscode.str(), line.insname.str());
-    };
+    const auto institute = [](const CentreLine& line) { return instituteOf(line); };
     const auto admitted = [](const CentreLine& line) {
         return line.adcmonth.str() + ' ' + QString::number(line.adyear);
     };

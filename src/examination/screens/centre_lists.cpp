@@ -1,8 +1,6 @@
 #include "examination/reports/layouts.h"
 #include "examination/screens/screens.h"
-#include "ui/code_box.h"
-#include "ui/list_form.h"
-#include "ui/pickers.h"
+#include "offices/screens/scope_list_form.h"
 
 namespace zemra::examination {
 namespace {
@@ -10,23 +8,19 @@ namespace {
 using namespace ui;
 
 template <class Row>
-class CentreListForm : public ListForm<Row> {
+class CentreListForm : public offices::ScopeListForm<Row> {
 protected:
     CentreListForm(MainWindow& window, const QString& name, const QString& caption,
                    std::function<PickerScope()> centresOffered = {})
-        : ListForm<Row>(window, name, caption),
+        : offices::ScopeListForm<Row>(window, name, caption, offices::Level::District),
           txtexcecode(this, "txtexcecode", "Center Code", Picker::qvexcpu, std::move(centresOffered)) {
         this->cmdclear.setObjectName("Cmb11");
-        this->cmdexit.setObjectName("Cmb12");
-        this->filters.row({txtdiscode}).row({txtexcecode, txtexcename});
+        this->filters.row({txtexcecode, txtexcename});
         txtexcecode.onPick([this] { txtexcename.setValue(txtexcecode.partner()); });
     }
 
-    CodeBox txtdiscode{this, districtCode().upTo(3).saying("District Code Not Found .....")};
     PickerBox txtexcecode;
     LockedBox txtexcename{this, "txtexcename", "Name", 40};
-    MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};
-    YearBox txtadyear{this, "txtadyear", "Year"};
 };
 
 class qvhoatli : public CentreListForm<tbhalltk> {
@@ -43,7 +37,7 @@ public:
 
         onProcess([this] {
             return attendance(tables, {opthot.value() == "1", txtadyear.value(), txtexcmonth.value(),
-                                       txtexcecode.value(), txtdiscode.value()});
+                                       txtexcecode.value(), codeBox.value()});
         });
         onPreview([this](const Rows& papers) { return reports::qvhoatrt(office, papers); });
         offerClear();
@@ -58,7 +52,7 @@ class qvhoexli : public CentreListForm<CentreLine> {
 public:
     explicit qvhoexli(MainWindow& window)
         : CentreListForm(window, "qvhoexli", "HO - Exam Center Wise List",
-                         [this] { return PickerScope{txtdiscode.value()}; }) {
+                         [this] { return PickerScope{codeBox.value()}; }) {
         filters.row({txtcoucode}).row({txtexcmonth, txtadyear});
         txtcoucode.kept = true;
         Grid12.columns({{" Sr. No. ", &CentreLine::srno},
@@ -72,8 +66,7 @@ public:
             return centreLines(tables, txtexcecode.value(), txtcoucode.value().trimmed(),
                                {txtadyear.value(), txtexcmonth.number()});
         });
-        onPreview(
-            [this](const Rows& lines) { return reports::qvhoexrt(office, forPrinting(lines, txtdiscode.value())); });
+        onPreview([this](const Rows& lines) { return reports::qvhoexrt(office, forPrinting(lines, codeBox.value())); });
         offerClear();
     }
 

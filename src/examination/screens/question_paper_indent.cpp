@@ -1,9 +1,7 @@
 #include "examination/screens/screens.h"
 #include "examination/student_counts.h"
 #include "offices/reports/layouts.h"
-#include "ui/code_box.h"
-#include "ui/list_form.h"
-#include "ui/pickers.h"
+#include "offices/screens/scope_list_form.h"
 
 namespace zemra::examination {
 namespace {
@@ -11,10 +9,11 @@ namespace {
 using namespace ui;
 using offices::PacketLine;
 
-class qvhoqupi : public ListForm<PacketLine> {
+class qvhoqupi : public offices::ScopeListForm<PacketLine> {
 public:
-    explicit qvhoqupi(MainWindow& window) : ListForm(window, "qvhoqupi", "HO - Question Paper Indent") {
-        filters.row({txtdiscode}).row({txtexcmonth, txtadyear});
+    explicit qvhoqupi(MainWindow& window)
+        : ScopeListForm(window, "qvhoqupi", "HO - Question Paper Indent", offices::Level::District) {
+        filters.row({txtexcmonth, txtadyear});
         Grid12.columns({report::Column<PacketLine>::serial(" Sr.No "),
                         {" Course Code ", &PacketLine::coucode},
                         {" Course Name ", &PacketLine::couname},
@@ -27,18 +26,11 @@ public:
 
         onProcess(
             [this] {
-                return questionPaperIndent(tables, txtdiscode.value(), {txtadyear.value(), txtexcmonth.number()});
+                return questionPaperIndent(tables, codeBox.value(), {txtadyear.value(), txtexcmonth.number()});
             },
-            [this] {
-                return filledInOrCleared(txtdiscode, "District Code Should Not Be Empty ....... ", "Instruction");
-            });
+            [this] { return codeGiven("....... ", "Instruction"); });
         onPreview([this](const Rows& lines) { return offices::reports::qvdlqupr(office, windowTitle(), lines); });
     }
-
-private:
-    CodeBox txtdiscode{this, districtCode().upTo(3).saying("District Code Not Found .....")};
-    MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};
-    YearBox txtadyear{this, "txtadyear", "Year"};
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "data/names.h"
 #include "offices/reports/layouts.h"
+#include "offices/reports/wording.h"
 #include "report/listing.h"
 
 namespace zemra::offices::reports {
@@ -7,11 +7,12 @@ namespace zemra::offices::reports {
 using namespace report;
 
 Report qvdlexce(const Office& office, const tbexcent& centre, const List<Assignment>& assignments) {
-    const tbregion region = office.tables.regmst.find(&tbregion::regcode, centre.regcode).value_or(tbregion{});
-    const tbdistrict district = office.tables.dismst.find(&tbdistrict::discode, centre.discode).value_or(tbdistrict{});
-    const QString title = "Exam Center " + codeAndName(centre.excecode.str(), centre.excename.str()) + "\nRegion "
-                          + codeAndName(centre.regcode.str(), region.regname.str()) + "      District "
-                          + codeAndName(centre.discode.str(), district.disname.str());
+    // A master that has lost the code still leaves the code to print.
+    const auto region =
+        office.tables.regmst.find(&tbregion::regcode, centre.regcode).value_or(tbregion{centre.regcode});
+    const auto district =
+        office.tables.dismst.find(&tbdistrict::discode, centre.discode).value_or(tbdistrict{.discode = centre.discode});
+    const QString title = centreOf(centre) + '\n' + sideBySide({regionOf(region), districtOf(district)});
     const QString period = "Examination " + examinationOf(centre);
     return Listing("qvdlexce", {office.compname, "District Level - Exam Center Selection", period}, assignments)
         .group([title](const Assignment&) { return title; }, &Assignment::excecode)

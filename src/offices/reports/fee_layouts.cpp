@@ -1,6 +1,6 @@
-#include "data/names.h"
 #include "enrolment/reports/layouts.h"
 #include "offices/reports/layouts.h"
+#include "offices/reports/wording.h"
 #include "report/listing.h"
 
 namespace zemra::offices::reports {
@@ -25,11 +25,11 @@ Columns<StatementRow> statementColumns(const QString& memberNoun, const QString&
 }
 
 QString regionTitle(const StatementRow& row) {
-    return "Region " + codeAndName(row.region.regcode.str(), row.region.regname.str());
+    return regionOf(row.region);
 }
 
 QString districtTitle(const StatementRow& row) {
-    return regionTitle(row) + "      District " + codeAndName(row.district.discode.str(), row.district.disname.str());
+    return sideBySide({regionOf(row.region), districtOf(row.district)});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "data/names.h"
 #include "offices/reports/layouts.h"
+#include "offices/reports/wording.h"
 #include "report/listing.h"
 
 namespace zemra::offices::reports {
@@ -8,8 +8,7 @@ using namespace report;
 
 Report qvdlqupr(const Office& office, const QString& mtital, const List<PacketLine>& lines) {
     const auto title = [](const PacketLine& line) {
-        return "Region " + codeAndName(line.regcode.str(), line.regname.str()) + "      District "
-               + codeAndName(line.discode.str(), line.disname.str()) + "      Examination " + examinationOf(line);
+        return sideBySide({regionOf(line), districtOf(line), "Examination " + examinationOf(line)});
     };
     const ColumnStyle packets{.summed = true, .width = 16};
     return Listing("qvdlqupr", {office.compname, mtital}, lines)

@@ -1,61 +1,26 @@
-#include "offices/screens/scope_list_form.h"
+#include "offices/screens/matrix_form.h"
 #include "offices/screens/screens.h"
 #include "offices/student_counts.h"
-#include "ui/matrix_columns.h"
 
 namespace zemra::offices {
-namespace {
 
-using namespace ui;
-
-struct Twin {
-    Level level;
-    QString name;
-    QString caption;
-    QString title;
-    QString beforeCode; // in the second title line
-};
-
-class CourseMatrix : public ScopeListForm<MatrixRow> {
-public:
-    CourseMatrix(MainWindow& window, const Twin& twin) : ScopeListForm(window, twin.name, twin.caption, twin.level) {
-        const MatrixWords words{memberNoun, "Course"};
-        Grid12.columns(matrixGridColumns(words));
-        onProcess([this] { return count(); }, [this] { return codeGiven(); }, &cmdexcel);
-        onExcel([this, twin, words](const Rows& rows) {
-            return Spreadsheet(twin.title + "            As On " + txtdate.text(),
-                               "Month " + txtexcmonth.value() + " Year " + txtadyear.text() + twin.beforeCode
-                                   + counted_,
-                               rows, matrixSheetColumns(words, matrix_));
-        });
-    }
-
-    void clear() override {
-        ScopeListForm::clear();
-        matrix_ = {};
-    }
-
-private:
-    Rows count() {
-        countByCourse(tables, scope(), matrix_);
-        counted_ = codeBox.value() + "   " + codeBox.name.value().trimmed();
-        return matrix_.rows();
-    }
-
-    Matrix matrix_;
-    QString counted_; // the code and name of the latest Process, whatever has been typed since
-};
-
-} // namespace
-
-void openDistrictCourseCounts(MainWindow& window) {
-    window.open<CourseMatrix>(Twin{Level::District, "qvdlcodw", "Distict Level - Course Duration Wise Report",
-                                   "District Level - Course Duration Wise Report", "     District   "});
+void openDistrictCourseCounts(ui::MainWindow& window) {
+    window.open<MatrixForm>(MatrixForm::Twin{.level = Level::District,
+                                             .name = "qvdlcodw",
+                                             .caption = "Distict Level - Course Duration Wise Report",
+                                             .title = "District Level - Course Duration Wise Report",
+                                             .words = {"Institute", "Course"},
+                                             .count = countByCourse});
 }
 
-void openRegionCourseCounts(MainWindow& window) {
-    window.open<CourseMatrix>(Twin{Level::Region, "qvrgcodw", "Regional Level - Course Duration Wise Report",
-                                   "Regional Level - Course Duration Wise Report", "     Region "});
+void openRegionCourseCounts(ui::MainWindow& window) {
+    constexpr auto caption = "Regional Level - Course Duration Wise Report";
+    window.open<MatrixForm>(MatrixForm::Twin{.level = Level::Region,
+                                             .name = "qvrgcodw",
+                                             .caption = caption,
+                                             .title = caption,
+                                             .words = {"District", "Course"},
+                                             .count = countByCourse});
 }
 
 } // namespace zemra::offices

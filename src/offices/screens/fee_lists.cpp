@@ -9,10 +9,12 @@ namespace {
 using namespace ui;
 using enrolment::Fee;
 
+// The month and year narrow nothing.
 class FeeList : public ScopeListForm<Fee> {
 public:
     FeeList(MainWindow& window, const QString& name, const QString& caption, Level listed)
         : ScopeListForm(window, name, caption, listed) {
+        filters.row({txtexcmonth, txtadyear});
         Grid12.columns({{" Month ", &Fee::adcmonth},
                         {" DD No. ", &Fee::ddno},
                         {" DD Date ", &Fee::dddate},

@@ -7,12 +7,15 @@ namespace {
 
 using namespace ui;
 
+// The month and year narrow nothing.
 class FeeStatement : public ScopeListForm<StatementRow> {
 public:
     using Layout = report::Report (*)(const Office&, const Rows&);
 
     FeeStatement(MainWindow& window, const QString& name, const QString& caption, Level listed, Layout layout)
         : ScopeListForm(window, name, caption, listed) {
+        filters.row({txtexcmonth, txtadyear});
+        const QString memberNoun = level == Level::District ? "Institute" : "District";
         Grid12.columns({report::Column<StatementRow>::serial(" Sr.No. "),
                         {' ' + memberNoun + " Code ", &StatementRow::code},
                         {' ' + memberNoun + " Name ", &StatementRow::name},

@@ -7,7 +7,7 @@
 
 namespace zemra::offices {
 
-// A list of the district or region whose code is typed. Its month and year narrow nothing.
+// A list of the district or region whose code is typed. Each screen places the month and year among its own boxes.
 template <class Row>
 class ScopeListForm : public ui::ListForm<Row> {
 public:
@@ -15,7 +15,7 @@ public:
         : ui::ListForm<Row>(window, name, caption), level(listed) {
         this->cmdexcel.setObjectName("cmdex");
         this->cmdexit.setObjectName("Cmb12");
-        this->filters.row({codeBox}).row({txtexcmonth, txtadyear});
+        this->filters.row({codeBox});
     }
 
 protected:
@@ -23,15 +23,11 @@ protected:
 
     // An empty code is refused, and the form cleared.
     bool codeGiven(const QString& points = "...... ", const QString& title = "Information") {
-        if (this->filledIn({{codeBox, noun + " Code Should Not Be Empty " + points}}, nullptr, title))
-            return true;
-        this->clear();
-        return false;
+        return this->filledInOrCleared(codeBox, noun + " Code Should Not Be Empty " + points, title);
     }
 
     const Level level;
     const QString noun = level == Level::District ? "District" : "Region";
-    const QString memberNoun = level == Level::District ? "Institute" : "District";
     ui::CodeBox codeBox{this, (level == Level::District ? ui::districtCode() : ui::regionCode())
                                   .upTo(3)
                                   .saying(noun + " Code Not Found .....")};

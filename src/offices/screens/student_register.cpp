@@ -27,9 +27,10 @@ public:
 
 private:
     void process() {
-        batch_ = busy("Processing .... ",
-                      [this] { return admissionBatch(tables, txtexcmonth.number(), txtadyear.value()); });
-        mtital_ = "Admission Month " + txtexcmonth.value() + " Year " + txtadyear.text();
+        batch_ = busy("Processing .... ", [this] {
+            return admissionBatch(tables, {txtadyear.value(), txtexcmonth.number()});
+        });
+        mtital_ = batchTitle(txtexcmonth.value(), txtadyear.value());
         cmdprev.lock(false);
     }
 

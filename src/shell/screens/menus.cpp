@@ -81,26 +81,23 @@ private:
 
 void qvhomenu(MainWindow& window) {
     openMenu(window, "qvhomenu", "HO Process & Global Marking Module", {
-        {"Numbers And Registers", {
+        {"Numbers And Counts", {
             {"&Generation Of Enrolment No && Report", examination::openEnrolmentNumbering},
             {"&Seat No Generation", examination::openSeatNumbering},
-            {"&Enrolment Register", examination::openEnrolmentRegister},
-            {"&Hall Ticket Register", examination::openHallTicketRegister},
-
-            {"Student Register", offices::openStudentRegister},
-            {"State Level Course wise No. of Student", offices::openStateCourseCounts}}},
-
-        {"Examination Lists", {
             {"&Question Paper Indent", examination::openQuestionPaperIndent},
-            {"&District Wise Statistical Report", examination::openDistrictStatistics},
+            {"&District Wise Statistical Report", examination::openDistrictStatistics}}},
+        {"Lists And Marks", {
             {"&Attendance List", examination::openAttendanceList},
             {"&Exam Center Wise List", examination::openCentreWiseList},
             {"Evaluation S&heet (Theory)", examination::openTheoryEvaluationSheet},
-            {"Evaluation Sheet (Other Then Theory)", examination::openOtherEvaluationSheet}}},
-
-        {"Global Marking", {
+            {"Evaluation Sheet (Other Then Theory)", examination::openOtherEvaluationSheet},
             {"Gl&obal Marking - Report", examination::openGlobalMarkingReport},
-            {"Global &Marking Decision - Input", examination::openGlobalMarkingDecision}}}});
+            {"Global &Marking Decision - Input", examination::openGlobalMarkingDecision}}},
+        {"Registers", {
+            {"Student Register", offices::openStudentRegister},
+            {"State Level Course wise No. of Student", offices::openStateCourseCounts},
+            {"&Enrolment Register", examination::openEnrolmentRegister},
+            {"&Hall Ticket Register", examination::openHallTicketRegister}}}});
 }
 
 // The district and region screens offer the same lists as the head office's menu does.

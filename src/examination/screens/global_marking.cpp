@@ -21,10 +21,7 @@ protected:
     }
 
     bool hasCourse() {
-        if (this->filledIn({{txtcoucode, "Course Code Should Not Be Empty ...... "}}))
-            return true;
-        this->clear();
-        return false;
+        return this->filledInOrCleared(txtcoucode, "Course Code Should Not Be Empty ...... ", "Information");
     }
 
     MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};

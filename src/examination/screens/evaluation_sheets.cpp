@@ -1,35 +1,26 @@
 #include "examination/evaluation_sheets.h"
 #include "examination/reports/layouts.h"
 #include "examination/screens/screens.h"
-#include "ui/code_box.h"
-#include "ui/list_form.h"
-#include "ui/pickers.h"
+#include "offices/screens/scope_list_form.h"
 
 namespace zemra::examination {
 namespace {
 
 using namespace ui;
 
-class EvaluationSheetForm : public ListForm<tbhalltk> {
+class EvaluationSheetForm : public offices::ScopeListForm<tbhalltk> {
 protected:
     EvaluationSheetForm(MainWindow& window, const QString& name, const QString& caption)
-        : ListForm(window, name, caption) {
-        filters.row({txtdiscode});
+        : ScopeListForm(window, name, caption, offices::Level::District) {
         Grid12.columns({{" Subject ", &tbhalltk::subname}, {" Seat No ", &tbhalltk::seatno}});
-        cmdexit.setObjectName("Cmb12");
     }
-
-    CodeBox txtdiscode{this, districtCode().upTo(3).saying("District Code Not Found .....")};
-    MonthBox txtexcmonth{this, "txtexcmonth", "Exam Month"};
-    YearBox txtadyear{this, "txtadyear", "Year"};
 };
 
 class qvhoevsh : public EvaluationSheetForm {
 public:
     explicit qvhoevsh(MainWindow& window) : EvaluationSheetForm(window, "qvhoevsh", "HO - Evalution Sheet (Theory)") {
         filters.row({txtexcmonth, txtadyear});
-        onProcess(
-            [this] { return theoryToEvaluate(tables, txtdiscode.value(), txtexcmonth.value(), txtadyear.value()); });
+        onProcess([this] { return theoryToEvaluate(tables, codeBox.value(), txtexcmonth.value(), txtadyear.value()); });
         onPreview([this](const Rows& rows) { return reports::qvhoevsh(office, rows); });
     }
 };
@@ -53,16 +44,16 @@ public:
 
 private:
     bool hasDistrictAndExam() {
-        if (!txtdiscode.isEmpty() && !txtexcmonth.isEmpty() && !txtadyear.isEmpty())
-            return true;
-        inform("District Code,Exam Month & Year \nShould Not Be Empty ....... ", "Instruction");
-        clear();
-        return false;
+        const auto given = [this](const Box& box) {
+            return filledInOrCleared(box, "District Code,Exam Month & Year \nShould Not Be Empty ....... ",
+                                     "Instruction");
+        };
+        return given(codeBox) && given(txtexcmonth) && given(txtadyear);
     }
 
     Rows process() {
         listedType_ = txttypename.value();
-        return typeToEvaluate(tables, txttypecode.value(), txtdiscode.value(), txtexcmonth.value(), txtadyear.value());
+        return typeToEvaluate(tables, txttypecode.value(), codeBox.value(), txtexcmonth.value(), txtadyear.value());
     }
 
     QString listedType_;

@@ -1,5 +1,5 @@
-#include "examination/marks.h"
 #include "examination/marks_entry.h"
+#include "examination/marks.h"
 #include "examination/marks_exchange.h"
 #include "examination/reports/layouts.h"
 #include "examination/screens/screens.h"
