@@ -127,7 +127,7 @@ TEST(DistrictStatistics, ExportEveryDistrictOfTheRegionThatWasProcessed) {
     clerk.expectMessage("Information", "Region Code Should Not Be Empty ...... ");
     clerk.keys("r2\r\r\r\r");
     clerk.type("txtregcode", "r1\rMay\r\r\r\r");
-    EXPECT_EQ(clerk.focus(), "cmdexcel");
+    EXPECT_EQ(clerk.focus(), "cmdex");
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("1|C2||1|0|0|0|0", "2|C1|WELDING|1|1|1|1|1"));
 
     clerk.type("txtregcode", "r2\r");

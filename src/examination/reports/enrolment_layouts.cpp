@@ -22,6 +22,7 @@ Report qvhovert(const Office& office, const QString& mtital, const List<Line>& l
         .totalLabel("District Total")
         .group([](const Line& line) { return instituteOf(line) + '\n' + courseOf(line); }, &Line::inscode,
                &Line::coucode)
+        .totalLabel("Course Total")
         .counting("Students")
         .columns({{"Sr.No", &Line::srno},
                   {"Enrolment No", &Line::enno},
@@ -37,6 +38,7 @@ Report qvhoenrg(const Office& office, const QString& mtital, const List<Line>& l
         .onNewPage()
         .totalLabel("Institute Total")
         .group([](const Line& line) { return courseOf(line); }, &Line::coucode)
+        .totalLabel("Course Total")
         .counting("Students")
         .rowHeight(21)
         .columns({Column<Line>::serial("Sr.No"),

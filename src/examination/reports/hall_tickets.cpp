@@ -45,7 +45,7 @@ void paintPapers(Page& page, const QRectF& box, const Papers& papers) {
     for (const tbhalltk& paper : papers.orderedBy(undated, &tbhalltk::exdate))
         rows.push_back({QString::number(rows.size() + 1), paper.subname.str(), paper.typename_.str(),
                         dateText(paper.exdate.value()), paper.extime.str()});
-    page.table(box, {{"No", 9, Qt::AlignHCenter}, {"Subject", 78}, {"Paper", 23}, {"Date", 22}, {"Time", 44}}, rows, 6);
+    page.table(box, {{"No", 8, Qt::AlignHCenter}, {"Subject", 86}, {"Paper", 22}, {"Date", 21}, {"Time", 39}}, rows, 6);
 }
 
 void paintTicket(Page& page, const QRectF& frame, const Office& office, const Papers& papers, const QString& regional) {
@@ -67,9 +67,10 @@ Report tickets(const QString& name, const Office& office, const QString& mtital,
     const auto seats = std::make_shared<const std::vector<Papers>>(bySeat(papers));
     const auto seated = std::make_shared<const Index<tbentran>>(students, &tbentran::seatno);
     const auto paint = [=, &office](Page& page, const QRectF& box, size_t number) {
-        constexpr double titleHeight = 4;
+        constexpr double titleHeight = 4, gap = 2;
         const Papers& own = (*seats)[number];
-        paintTicket(page, box.adjusted(0, 0, 0, -titleHeight), office, own, regionalName((*seated)(own[0].seatno)));
+        paintTicket(page, box.adjusted(0, 0, 0, -titleHeight - gap), office, own,
+                    regionalName((*seated)(own[0].seatno)));
         if (number % ticketsOnPage == 0)
             page.text(strip(page.area(), page.area().height() - titleHeight, titleHeight), mtital,
                       {.size = 8, .colour = labelInk});
