@@ -1,3 +1,4 @@
+#include "data/names.h"
 #include "enrolment/reports/layouts.h"
 #include "report/listing.h"
 
@@ -7,10 +8,12 @@ using namespace report;
 
 Report qvdlddar(const Office& office, const QString& mtital, const List<Fee>& rows) {
     const auto district = [](const Fee& fee) {
-        return QString("Region %1  %2      District %3  %4")
-            .arg(fee.regcode.str(), fee.regname.str(), fee.discode.str(), fee.disname.str());
+        return "Region " + codeAndName(fee.regcode.str(), fee.regname.str()) + "      District "
+               + codeAndName(fee.discode.str(), fee.disname.str());
     };
-    const auto institute = [](const Fee& fee) { return "Institute " + fee.inscode.str() + "  " + fee.insname.str(); };
+    const auto institute = [](const Fee& fee) {
+        return "Institute " + codeAndName(fee.inscode.str(), fee.insname.str());
+    };
     const auto exam = [](const Fee& fee) { return fee.adcmonth.str() + ' ' + QString::number(fee.adyear); };
     return Listing("qvdlddar", {office.compname, mtital, "As On " + dateText(office.today())}, rows)
         .group(district, &Fee::regcode, &Fee::discode)
