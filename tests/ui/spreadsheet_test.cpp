@@ -2,6 +2,10 @@
 #include "ui/form.h"
 
 #include <QDir>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace zemra::test {
 namespace {
@@ -50,6 +54,21 @@ D7 n [4] ##,##,##0_);[REd](#,##0)
 A10 s [Total] General Calibri 11 None
 D10 n [7] ##,##,##0_);[REd](#,##0) Calibri 11 None
 )");
+}
+
+// A limit on the size of files stands in for a full disk: the packed workbook would fit, but its rows do not.
+TEST(Spreadsheet, IsNotPackedFromTornRows) {
+    const QTemporaryDir folder;
+    const ui::Spreadsheet sheet("Title", {}, List(std::vector<tbddinst>(5000)), {{"Month", &tbddinst::admonth}});
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{100'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+
+    EXPECT_THROW(ui::writeWorkbook(folder.filePath("a.xlsx"), "ZEMRA", sheet), dbf::Error);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 TEST(Spreadsheet, SaysWhereItIsOrWhyItIsNot) {
