@@ -24,6 +24,12 @@ bool knownToHaveNoSpreadsheetApplication() {
     return query.waitForFinished(3000) && query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// A button with the access key Q has it to itself: a clerk who reaches for that button must not end the program.
+QString quitCaptionOver(const QWidget* form) {
+    const auto hasQ = [](const QPushButton* button) { return button->text().contains("&Q", Qt::CaseInsensitive); };
+    return form && std::ranges::any_of(form->findChildren<QPushButton*>(), hasQ) ? "Quit" : "&Quit";
+}
+
 } // namespace
 
 Desktop Desktop::ofThisMachine() {
@@ -48,6 +54,8 @@ MainWindow::MainWindow(Office& installation, Desktop machine)
 
     menuBar()->setNativeMenuBar(false);
     connect(quit_, &QAction::triggered, this, &MainWindow::quit);
+    connect(stack_, &QStackedWidget::currentChanged, this,
+            [this] { quit_->setText(quitCaptionOver(stack_->currentWidget())); });
     setLoggedIn(false);
 
     progress_->setObjectName("progress");

@@ -199,5 +199,16 @@ TEST(CentreWiseList, CountsWithinEachCentreAndPrintsOneDistrict) {
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("1|I1||C10||SEAT1"));
 }
 
+TEST(ProcessMenu, AltQOpensTheIndentAndQuitsOnlyElsewhere) {
+    TestOffice office;
+    Clerk clerk(office);
+    clerk.logIn(office.settings.headOfficeCode);
+    clerk.press("HO Process & Global Marking");
+    clerk.key(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(clerk.form(), "qvhoqupi");
+    clerk.key(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(clerk.form(), "");
+}
+
 } // namespace
 } // namespace zemra::test
