@@ -76,6 +76,19 @@ bool isDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
+// Blanks and then digits: nearly every number in the tables.
+std::optional<int64_t> readPlainDigits(std::string_view stored) {
+    if (stored.size() > 9)
+        return std::nullopt;
+    auto at = stored.begin();
+    while (at != stored.end() && *at == ' ')
+        ++at;
+    int64_t value = 0;
+    for (; at != stored.end() && isDigit(*at); ++at)
+        value = value * 10 + (*at - '0');
+    return at == stored.end() ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
 
 QString readText(std::string_view stored) {
@@ -89,11 +102,15 @@ QString readText(std::string_view stored) {
 }
 
 bool textEquals(std::string_view stored, QStringView text) {
-    text = withoutTrailingBlanks(text);
-    const std::string_view bytes = withoutPadding(stored);
-    if (isPlain(bytes))
-        return QLatin1String(bytes.data(), std::ssize(bytes)) == text;
-    return readText(stored) == text;
+    // Scans come here for every row, so plain text is settled in one pass, mostly at its first byte.
+    for (qsizetype at = 0; at < std::ssize(stored); ++at) {
+        const auto byte = static_cast<unsigned char>(stored[at]);
+        if (!isPlain(byte))
+            return readText(stored) == withoutTrailingBlanks(text);
+        if (byte != (at < text.size() ? text[at].unicode() : u' '))
+            return false;
+    }
+    return withoutTrailingBlanks(text).size() <= std::ssize(stored);
 }
 
 std::string encodeText(QStringView text) {
@@ -137,6 +154,8 @@ bool copyText(std::string_view stored, std::span<char> field) {
 
 std::optional<int64_t> readNumber(std::string_view stored, int decimals) {
     constexpr int64_t largest = 1'000'000'000'000'000;
+    if (const auto usual = decimals == 0 ? readPlainDigits(stored) : std::nullopt)
+        return usual;
     stored = withoutPadding(stored);
     stored.remove_prefix(std::min(stored.find_first_not_of(' '), stored.size()));
     if (stored.empty())

@@ -2,7 +2,7 @@
 
 #include "dbf/error.h"
 
-#include <QFile>
+#include <QDir>
 
 #include <cstring>
 
@@ -30,7 +30,7 @@ TableFile::Contents map(const QString& path) {
 
     const std::string_view bytes(reinterpret_cast<const char*>(mapped), size);
     Header header = Header::parse(bytes);
-    Records records{file, bytes.data() + header.length, header.records, header.stride()};
+    Records records{file, bytes.data() + header.length, header.records, header.stride(), file.get(), header.offsetOf(0)};
     return {std::move(header), bytes, std::move(records)};
 }
 
@@ -58,6 +58,23 @@ private:
 };
 
 } // namespace
+
+void Records::scan(const std::function<void(const char*, size_t, size_t)>& visit) const {
+    if (!file) {
+        visit(first, 0, count);
+        return;
+    }
+    constexpr size_t blockSize = 128 << 10;
+    const size_t inBlock = std::min(count, blockSize / stride + 1);
+    std::vector<char> block(inBlock * stride);
+    for (size_t number = 0; number < count; number += inBlock) {
+        const size_t taken = std::min(inBlock, count - number);
+        const auto size = qint64(taken * stride);
+        if (!file->seek(offset + qint64(number * stride)) || file->read(block.data(), size) != size)
+            cannotUse(QDir::toNativeSeparators(file->fileName()), "It cannot be read to its end.");
+        visit(block.data(), number, taken);
+    }
+}
 
 TableFile::TableFile(Store& store, Folder folder, QString name, Layout layout, const Layout& rowLayout)
     : store_(&store), folder_(std::move(folder)), name_(std::move(name)), layout_(std::move(layout)),

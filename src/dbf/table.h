@@ -4,6 +4,8 @@
 #include "dbf/list.h"
 #include "dbf/store.h"
 
+class QFile;
+
 namespace zemra::dbf {
 
 // Records side by side, each a deletion mark followed by its fields.
@@ -12,8 +14,13 @@ struct Records {
     const char* first = nullptr;
     size_t count = 0;
     size_t stride = 1;
+    QFile* file = nullptr; // that they are mapped from, if they are
+    int64_t offset = 0;    // of the first in that file
 
     const char* operator[](size_t number) const { return first + number * stride; }
+    // Hands over copies of all the records, a block at a time. Reading a file through a small buffer is several
+    // times faster than touching every page of its mapping.
+    void scan(const std::function<void(const char* block, size_t firstNumber, size_t count)>& visit) const;
 };
 
 // The rows of a table that are not marked deleted, in stored order, read where they lie in the file.
@@ -58,12 +65,15 @@ public:
     const_iterator begin() const { return {records_[0], records_[records_.count]}; }
     const_iterator end() const { return {records_[records_.count], records_[records_.count]}; }
 
+    // The test is shown a passing copy of each row: it must keep no pointer or view into it.
     template <class Test>
     List<Row> where(Test test) const {
         typename List<Row>::Pointers kept;
-        for (const Row& row : *this)
-            if (test(row))
-                kept.push_back(&row);
+        records_.scan([&](const char* record, size_t number, size_t count) {
+            for (const size_t end = number + count; number < end; ++number, record += sizeof(Row) + 1)
+                if (*record != deletedMark && test(*reinterpret_cast<const Row*>(record + 1)))
+                    kept.push_back(reinterpret_cast<const Row*>(records_[number] + 1));
+        });
         return {records_.owner, std::move(kept)};
     }
 
