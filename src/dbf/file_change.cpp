@@ -2,6 +2,8 @@
 
 #include "dbf/error.h"
 
+#include <cstring>
+
 namespace zemra::dbf {
 namespace {
 
@@ -60,8 +62,30 @@ void* FileChange::change(const void* row) {
     return changed_.try_emplace(numberOf(row), static_cast<const char*>(row), rows().stride - 1).first->second.data();
 }
 
+void FileChange::replace(const void* row, const void* changed) {
+    addPatch(numberOf(row), changed);
+}
+
 void FileChange::erase(const void* row) {
-    erased_.push_back(numberOf(row));
+    patches_.push_back({before_.header.offsetOf(numberOf(row)), {deletedMark}});
+}
+
+// From the first byte that differs to the last.
+void FileChange::addPatch(size_t number, const void* changed) {
+    const std::string_view old(before_.records[number] + 1, before_.header.layout.width());
+    std::string& now = scratch_.assign(old);
+    toStored_.copy(changed, now.data());
+    constexpr size_t step = 64;
+    size_t first = 0;
+    size_t end = now.size();
+    while (first + step <= end && std::memcmp(&old[first], &now[first], step) == 0)
+        first += step;
+    while (first < end && old[first] == now[first])
+        ++first;
+    while (first < end && old[end - 1] == now[end - 1])
+        --end;
+    if (first < end)
+        patches_.push_back({before_.header.offsetOf(number) + 1 + int64_t(first), now.substr(first, end - first)});
 }
 
 Undo FileChange::undoOfAppending() const {
@@ -75,21 +99,21 @@ Undo FileChange::undoOfAppending() const {
 }
 
 std::optional<Undo> FileChange::prepare() {
-    for (const auto& [number, row] : changed_) {
-        const std::string_view old(before_.records[number] + 1, before_.header.layout.width());
-        std::string now(old);
-        toStored_.copy(row.data(), now.data());
-        if (now == old)
-            continue;
-        const auto first = std::mismatch(old.begin(), old.end(), now.begin()).second;
-        const auto last = std::mismatch(old.rbegin(), old.rend(), now.rbegin()).second.base();
-        patches_.push_back({before_.header.offsetOf(number) + 1 + (first - now.begin()), {first, last}});
-    }
+    for (const auto& [number, row] : changed_)
+        addPatch(number, row.data());
     changed_.clear();
-    patches_.reserve(patches_.size() + erased_.size());
-    for (const size_t number : erased_)
-        patches_.push_back({before_.header.offsetOf(number), {deletedMark}});
-    std::ranges::sort(patches_, {}, &Patch::offset);
+    if (!std::ranges::is_sorted(patches_, {}, &Patch::offset))
+        std::ranges::sort(patches_, {}, &Patch::offset);
+    // Erasing a row twice is harmless, but of two changes to one row one would be lost.
+    const auto recordOf = [&](const Patch& patch) {
+        return (size_t(patch.offset) - before_.header.length) / before_.header.stride();
+    };
+    const auto erasures = std::ranges::unique(patches_, [&](const Patch& a, const Patch& b) {
+        if (a.offset == before_.header.offsetOf(recordOf(a)) || recordOf(a) != recordOf(b))
+            return a.offset == b.offset;
+        throw std::logic_error("A row cannot be replaced twice in one transaction.");
+    });
+    patches_.erase(erasures.begin(), erasures.end());
 
     touched_ = touched_ || isDraft() || !appended_.empty() || !patches_.empty();
     if (!touched_)
@@ -123,8 +147,8 @@ void FileChange::writePatches() {
         }
         if (run.empty())
             start = patch.offset;
-        if (const int64_t end = start + std::ssize(run); patch.offset >= end) // not so for a row erased twice
-            run.append(before_.bytes.substr(end, patch.offset - end)).append(patch.bytes);
+        const int64_t end = start + std::ssize(run);
+        run.append(before_.bytes.substr(end, patch.offset - end)).append(patch.bytes);
     }
     if (!run.empty())
         disk_.write(target_, start, run);

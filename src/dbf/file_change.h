@@ -19,6 +19,7 @@ public:
     const Records& rows();
     void append(const void* row);
     void* change(const void* row);
+    void replace(const void* row, const void* changed);
     void erase(const void* row);
 
     // The steps of a commit, in order.
@@ -35,6 +36,7 @@ private:
 
     bool isDraft() const { return kind_ != Undo::Changed; }
     size_t numberOf(const void* row);
+    void addPatch(size_t number, const void* changed);
     Undo undoOfAppending() const;
     void writeAppended();
     void writePatches();
@@ -53,8 +55,8 @@ private:
     size_t recordsOnDisk_ = 0;
     bool touched_ = false;
     std::map<size_t, std::string> changed_;
-    std::vector<size_t> erased_;
     std::vector<Patch> patches_;
+    std::string scratch_;
 };
 
 } // namespace zemra::dbf

@@ -35,7 +35,7 @@ Header Header::ofEmptyTable(const Layout& layout) {
     return {layout, blockSize * (1 + layout.fields().size()) + 1 + reservedTail, 0};
 }
 
-Header Header::parse(std::string_view file) {
+Header Header::parse(std::string_view file, int64_t fileSize) {
     if (file.size() <= blockSize || (file[0] != versionWritten && file[0] != versionPlain))
         throw Error("It is not a DBF table.");
     Header header{.length = qFromLittleEndian<uint16_t>(&file[lengthAt]),
@@ -49,7 +49,7 @@ Header Header::parse(std::string_view file) {
     if (at >= header.length || file[at] != endOfFields || header.layout.width() == 0
         || header.stride() != qFromLittleEndian<uint16_t>(&file[strideAt]))
         throw Error("It is not a DBF table: its list of fields is damaged.");
-    if (header.offsetOf(header.records) > std::ssize(file))
+    if (header.offsetOf(header.records) > fileSize)
         throw Error("It is cut short.");
     return header;
 }

@@ -81,7 +81,8 @@ Converter::Converter(const Layout& from, const Layout& to, const Layout& chosen)
             continue;
         if (source->type != target.type)
             throw Error(QString("The field %1 is of the wrong type.").arg(readText(target.name)));
-        pairs_.push_back({*source, target});
+        if (target.type != 'C' || source->width != target.width)
+            checked_.push_back({*source, target});
 
         Run* last = identical_.empty() ? nullptr : &identical_.back();
         if (source->width != target.width || source->decimals != target.decimals)
@@ -93,15 +94,20 @@ Converter::Converter(const Layout& from, const Layout& to, const Layout& chosen)
     }
 }
 
-void Converter::copy(const void* from, void* to) const {
+void Converter::copyIdentical(const void* from, void* to) const {
     for (const Run& run : identical_)
         std::memmove(static_cast<char*>(to) + run.to, static_cast<const char*>(from) + run.from, run.width);
+}
+
+void Converter::copy(const void* from, void* to) const {
+    copyIdentical(from, to);
     for (const Pair& pair : differing_)
         convert(pair.from, from, pair.to, to, LongText::Cut);
 }
 
 void Converter::copyChecked(const void* from, void* to, LongText longText) const {
-    for (const Pair& pair : pairs_)
+    copyIdentical(from, to);
+    for (const Pair& pair : checked_)
         convert(pair.from, from, pair.to, to, longText);
 }
 

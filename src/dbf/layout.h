@@ -116,9 +116,11 @@ private:
         size_t from, to, width;
     };
 
-    std::vector<Pair> pairs_;
+    void copyIdentical(const void* from, void* to) const;
+
     std::vector<Run> identical_;
     std::vector<Pair> differing_;
+    std::vector<Pair> checked_; // all but the texts that keep their width
 };
 
 // Copies every field that the two rows have under one name.

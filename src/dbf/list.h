@@ -94,15 +94,15 @@ public:
     // Keys are members or functions of a row. Rows that tie keep their order.
     template <class... Keys>
     List orderedBy(Keys... keys) const {
-        using Keyed = std::pair<std::tuple<decltype(valueOf(keys, front()))...>, const Row*>;
+        const auto keyOf = [&](const Row& row) { return std::tuple(valueOf(keys, row)...); };
+        if (std::is_sorted(begin(), end(), [&](const Row& a, const Row& b) { return keyOf(a) < keyOf(b); }))
+            return *this;
+        using Keyed = std::pair<decltype(keyOf(front())), const Row*>;
         std::vector<Keyed> keyed;
         keyed.reserve(size());
         for (const Row* row : rows_)
-            keyed.push_back({{valueOf(keys, *row)...}, row});
-        const auto before = [](const Keyed& a, const Keyed& b) { return a.first < b.first; };
-        if (std::is_sorted(keyed.begin(), keyed.end(), before))
-            return *this;
-        std::stable_sort(keyed.begin(), keyed.end(), before);
+            keyed.emplace_back(keyOf(*row), row);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
         Pointers ordered;
         ordered.reserve(size());
         for (const Keyed& each : keyed)
@@ -205,8 +205,11 @@ public:
     explicit Groups(const List<Row>& rows, Keys... keys) {
         std::vector<Place*> places;
         places.reserve(rows.size());
+        // The rows of a key mostly stand together, and then need only one lookup.
+        std::string latest;
         for (const Row& row : rows) {
-            places.push_back(&places_[key_.of(std::invoke(keys, row)...)]);
+            const std::string& key = key_.of(std::invoke(keys, row)...);
+            places.push_back(key == latest ? places.back() : &places_[latest = key]);
             ++places.back()->count;
         }
         size_t next = 0;
@@ -216,6 +219,11 @@ public:
         for (size_t i = 0; i < rows.size(); ++i)
             grouped[places[i]->first + places[i]->count++] = &rows[i];
         rows_ = rows.holding(std::move(grouped));
+    }
+
+    template <class... Parts>
+    bool has(const Parts&... parts) const {
+        return places_.contains(key_.of(parts...));
     }
 
     template <class... Parts>

@@ -29,7 +29,7 @@ TableFile::Contents map(const QString& path) {
         throw Error(file->errorString());
 
     const std::string_view bytes(reinterpret_cast<const char*>(mapped), size);
-    Header header = Header::parse(bytes);
+    Header header = Header::parse(bytes, size);
     Records records{file, bytes.data() + header.length, header.records, header.stride(), file.get(), header.offsetOf(0)};
     return {std::move(header), bytes, std::move(records)};
 }
@@ -57,23 +57,55 @@ private:
     std::shared_ptr<std::vector<char>> bytes_ = std::make_shared<std::vector<char>>();
 };
 
-} // namespace
-
-void Records::scan(const std::function<void(const char*, size_t, size_t)>& visit) const {
-    if (!file) {
-        visit(first, 0, count);
-        return;
-    }
+void readInBlocks(QFile& file, int64_t offset, size_t count, size_t stride,
+                  const std::function<void(const char*, size_t, size_t)>& visit) {
     constexpr size_t blockSize = 128 << 10;
     const size_t inBlock = std::min(count, blockSize / stride + 1);
     std::vector<char> block(inBlock * stride);
     for (size_t number = 0; number < count; number += inBlock) {
         const size_t taken = std::min(inBlock, count - number);
         const auto size = qint64(taken * stride);
-        if (!file->seek(offset + qint64(number * stride)) || file->read(block.data(), size) != size)
-            cannotUse(QDir::toNativeSeparators(file->fileName()), "It cannot be read to its end.");
+        if (!file.seek(offset + qint64(number * stride)) || file.read(block.data(), size) != size)
+            throw Error(QDir::toNativeSeparators(file.fileName()) + " cannot be read to its end.");
         visit(block.data(), number, taken);
     }
+}
+
+Records readChecked(QFile& file, const Layout& wanted, const Layout& rowLayout, LongText longText) {
+    const qint64 size = file.size();
+    const Header header = Header::parse(file.read(Header::longest).toStdString(), size);
+    for (const FieldInfo& field : wanted.fields())
+        if (!header.layout.find(field.name))
+            throw Error(QString("It lacks the field %1.").arg(readText(field.name)));
+    // Whole records beyond the counted ones mean a damaged count, and rows that would silently go missing.
+    const int64_t end = header.offsetOf(header.records);
+    if (size >= header.offsetOf(header.records + 1) && !(file.seek(end) && file.read(1).startsWith(endOfFile)))
+        throw Error("It holds more rows than its header says.");
+
+    const Converter converter(header.layout, rowLayout, wanted);
+    RecordBuffer rows(rowLayout, std::min(header.records, size_t(size) / rowLayout.width() * 2));
+    const auto convert = [&](const char* record, size_t number, size_t count) {
+        try {
+            for (const size_t last = number + count; number < last; ++number, record += header.stride())
+                if (*record == liveMark)
+                    converter.copyChecked(record + 1, rows.add(liveMark), longText);
+                else if (*record != deletedMark)
+                    throw Error("It is damaged.");
+        } catch (const Error& error) {
+            throw Error(QString("Row %1: %2").arg(number + 1).arg(error.what()));
+        }
+    };
+    readInBlocks(file, header.offsetOf(0), header.records, header.stride(), convert);
+    return rows.records();
+}
+
+} // namespace
+
+void Records::scan(const std::function<void(const char*, size_t, size_t)>& visit) const {
+    if (file)
+        readInBlocks(*file, offset, count, stride, visit);
+    else
+        visit(first, 0, count);
 }
 
 TableFile::TableFile(Store& store, Folder folder, QString name, Layout layout, const Layout& rowLayout)
@@ -119,42 +151,13 @@ Records TableFile::asRows(const Records& stored) const {
     return rows.records();
 }
 
-Records parseForeign(std::string_view file, const Layout& wanted, const Layout& rowLayout, LongText longText) {
-    const Header header = Header::parse(file);
-    for (const FieldInfo& field : wanted.fields())
-        if (!header.layout.find(field.name))
-            throw Error(QString("It lacks the field %1.").arg(readText(field.name)));
-    // Whole records beyond the counted ones mean a damaged count, and rows that would silently go missing.
-    const std::string_view beyond = file.substr(header.offsetOf(header.records));
-    if (beyond.size() >= header.stride() && beyond.front() != endOfFile)
-        throw Error("It holds more rows than its header says.");
-
-    const Converter converter(header.layout, rowLayout, wanted);
-    RecordBuffer rows(rowLayout, std::min(header.records, file.size() / rowLayout.width() * 2));
-    for (size_t number = 0; number < header.records; ++number) {
-        const char* record = &file[header.offsetOf(number)];
-        try {
-            if (*record == liveMark)
-                converter.copyChecked(record + 1, rows.add(liveMark), longText);
-            else if (*record != deletedMark)
-                throw Error("It is damaged.");
-        } catch (const Error& error) {
-            throw Error(QString("Row %1: %2").arg(number + 1).arg(error.what()));
-        }
-    }
-    return rows.records();
-}
-
 Records readForeign(const Folder& folder, const QString& name, const Layout& wanted, const Layout& rowLayout,
                     LongText longText) {
     // Read, not mapped: a memory stick that is pulled out must give an error and not a crash.
     QFile file(folder.pathOf(name));
     try {
         openForReading(file);
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFile::NoError)
-            throw Error(file.errorString());
-        return parseForeign({bytes.constData(), size_t(bytes.size())}, wanted, rowLayout, longText);
+        return readChecked(file, wanted, rowLayout, longText);
     } catch (const Error& error) {
         cannotUse(folder.shown(name), error.what());
     }

@@ -77,6 +77,15 @@ public:
         return {records_.owner, std::move(kept)};
     }
 
+    // The fastest way through a large table; like `where`, it shows passing copies.
+    template <class Visit>
+    void forEach(Visit visit) const {
+        where([&](const Row& row) {
+            visit(row);
+            return false;
+        });
+    }
+
     List<Row> all() const {
         return where([](const Row&) { return true; });
     }
@@ -152,7 +161,6 @@ public:
 
 // The live records of a file from outside in the layout `rowLayout`: the fields of `wanted`, found by name, and
 // every value of them checked.
-Records parseForeign(std::string_view file, const Layout& wanted, const Layout& rowLayout, LongText longText);
 Records readForeign(const Folder& folder, const QString& name, const Layout& wanted, const Layout& rowLayout,
                     LongText longText);
 

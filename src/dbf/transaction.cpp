@@ -18,6 +18,10 @@ void* EditorBase::changeRow(const void* row) const {
     return file_->change(row);
 }
 
+void EditorBase::replaceRow(const void* row, const void* changed) const {
+    file_->replace(row, changed);
+}
+
 void EditorBase::eraseRow(const void* row) const {
     file_->erase(row);
 }

@@ -12,6 +12,7 @@ protected:
     const Records& records() const;
     void appendRow(const void* row) const;
     void* changeRow(const void* row) const;
+    void replaceRow(const void* row, const void* changed) const;
     void eraseRow(const void* row) const;
 
 private:
@@ -28,14 +29,15 @@ public:
     void append(const Row& row) const { appendRow(&row); }
     // The copy that will replace `row`, which must be one of this editor's own. Asking again gives the same copy.
     Row& change(const Row& row) const { return *static_cast<Row*>(changeRow(&row)); }
+    // For runs over a whole state: keeps only the bytes that differ. It must be the row's one change.
+    void replace(const Row& row, const Row& changed) const { replaceRow(&row, &changed); }
     // Marks the row deleted.
     void erase(const Row& row) const { eraseRow(&row); }
 
     template <class Test>
     void eraseWhere(Test test) const {
-        for (const Row& row : *this)
-            if (test(row))
-                erase(row);
+        for (const Row& row : this->where(test))
+            erase(row);
     }
 };
 

@@ -156,9 +156,10 @@ Numbered giveEnrolmentNumbers(Office& office, YearAndMonth batch) {
         };
         const decltype(tbentran::ennogedt) today = office.today();
         return series.giveTo(students.where(waiting), [&](const tbentran& student, const QString& enno) {
-            tbentran& numbered = students.change(student);
+            tbentran numbered = student;
             numbered.enno = enno;
             numbered.ennogedt = today;
+            students.replace(student, numbered);
         });
     });
 }
@@ -175,8 +176,7 @@ Numbered giveSeatNumbers(Office& office, YearAndMonth batch, YearAndMonth exam, 
                 series.continueAfter(student, student.seatno.stored());
         }
         // A deleted student's rows stay, and whoever got that seat again would get their marks too.
-        for (const tbhalltk& ticket : tickets)
-            series.passOver(ticket.seatno.view());
+        tickets.forEach([&](const tbhalltk& ticket) { series.passOver(ticket.seatno.view()); });
 
         const auto waiting = [&](const tbentran& student) {
             return student.seatno.isBlank() && !student.enno.isBlank() && batch.isBatchOf(student)
@@ -187,9 +187,10 @@ Numbered giveSeatNumbers(Office& office, YearAndMonth batch, YearAndMonth exam, 
         const decltype(tbentran::seatgedt) today = office.today();
         return series.giveTo(students.where(waiting), [&](const tbentran& student, const QString& seatno) {
             progress.report([&] { return "Generating Seat No :- " + seatno; });
-            tbentran& seated = students.change(student);
+            tbentran seated = student;
             seated.seatno = seatno;
             seated.seatgedt = today;
+            students.replace(student, seated);
 
             tbhalltk ticket = maker.ticketOf(seated);
             for (const tbentran2& paper : papers(student.enid)) {

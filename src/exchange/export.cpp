@@ -34,12 +34,12 @@ template <class Row>
 void markExported(Transaction& transaction, const Table<Row>& table, const Sender& sender, const QDateTime& now) {
     const decltype(Row::expdate) stamp = now;
     const auto rows = transaction.edit(table);
-    for (const Row& row : rows)
-        if (sender.owns(row) && row.expdata != "Y") {
-            Row& marked = rows.change(row);
-            marked.expdata = "Y";
-            marked.expdate = stamp;
-        }
+    for (const Row& row : rows.where([&](const Row& each) { return sender.owns(each) && each.expdata != "Y"; })) {
+        Row marked = row;
+        marked.expdata = "Y";
+        marked.expdate = stamp;
+        rows.replace(row, marked);
+    }
 }
 
 } // namespace

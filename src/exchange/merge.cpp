@@ -2,8 +2,6 @@
 
 #include "exchange/files.h"
 
-#include <cstring>
-
 namespace zemra::exchange {
 namespace {
 
@@ -22,12 +20,10 @@ struct Transfer {
         stored.append(added);
     }
 
-    // Every run sends everything again, so most rows are as they were and need not wait in memory for the commit.
     void overwrite(const Row& held, const Row& row) const {
         Row after = held;
         copy(row, after);
-        if (std::memcmp(&after, &held, sizeof held) != 0)
-            stored.change(held) = after;
+        stored.replace(held, after);
     }
 
     void appendAll() const {
@@ -69,7 +65,7 @@ RunCounts mergeByCode(const Transfer<Head>& heads, const Transfer<Line>& lines, 
         for (const Line& line : linesOf(codeOf(head)))
             lines.append(line);
     }
-    lines.stored.eraseWhere([&](const Line& line) { return !versionsOf(codeOf(line)).empty(); });
+    lines.stored.eraseWhere([&](const Line& line) { return versionsOf.has(codeOf(line)); });
     return {added, int(heads.rows.size()) - added};
 }
 

@@ -94,7 +94,9 @@ void processResults(Office& office, const QString& month, int year, const Progre
             if (tickets.empty())
                 continue;
             writer.write(student, tickets.orderedBy(&tbhalltk::typecode));
-            students.change(student).geresult = "Y";
+            tbentran resulted = student;
+            resulted.geresult = "Y";
+            students.replace(student, resulted);
         }
     });
 }

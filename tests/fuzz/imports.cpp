@@ -65,7 +65,7 @@ Files soundSets(Office& office) {
 void requireSound(const Office& office, const Files& before, const Files& after) {
     for (const dbf::TableFile* table : office.tables.ofTheBoard())
         if (const QString name = QFileInfo(table->path()).fileName(); before.at(name) != after.at(name))
-            dbf::parseForeign(table->open().bytes, table->layout(), table->layout(), dbf::LongText::Refuse);
+            dbf::readForeign(office.drive.mdirname, name, table->layout(), table->layout(), dbf::LongText::Refuse);
 }
 
 } // namespace
