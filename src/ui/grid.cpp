@@ -26,12 +26,12 @@ void Grid::showTable(report::Tabulation table) {
 
 void Grid::enter() {
     if (isTyped() && model()->rowCount() > 0)
-        edit(place_);
+        editCell(place_);
     else
         setFocus();
 }
 
-void Grid::edit(Place place) {
+void Grid::editCell(Place place) {
     place_ = place;
     const Typed& typed = typed_[place.typed];
     const QModelIndex cell = model()->index(place.row, typed.column);
@@ -77,13 +77,13 @@ void Grid::stepCell(int direction, bool byEnter) {
     if (next < 0 || next >= model()->rowCount() * across)
         form.step(direction > 0 ? Form::Forward : Form::Back);
     else if (leaveCell())
-        edit({int(next / across), size_t(next % across)});
+        editCell({int(next / across), size_t(next % across)});
 }
 
 void Grid::moveRows(int rows) {
     const int row = std::clamp(place_.row + rows, 0, model()->rowCount() - 1);
     if (row != place_.row && leaveCell())
-        edit({row, place_.typed});
+        editCell({row, place_.typed});
 }
 
 bool Grid::takeKey(const QKeyEvent& key) {
@@ -140,7 +140,7 @@ void Grid::mousePressEvent(QMouseEvent* event) {
             return;
         }
     } else if (place && leaveCell()) {
-        edit(*place);
+        editCell(*place);
     }
     if (!isTyped())
         TableView::mousePressEvent(event);

@@ -77,7 +77,7 @@ private:
     };
 
     std::optional<Place> placeAt(QPoint point) const;
-    void edit(Place place);
+    void editCell(Place place);
     bool leaveCell();
     void stepCell(int direction, bool byEnter);
     void moveRows(int rows);
