@@ -108,12 +108,12 @@ std::optional<Undo> FileChange::prepare() {
     const auto recordOf = [&](const Patch& patch) {
         return (size_t(patch.offset) - before_.header.length) / before_.header.stride();
     };
-    const auto erasures = std::ranges::unique(patches_, [&](const Patch& a, const Patch& b) {
+    const auto repeated = std::unique(patches_.begin(), patches_.end(), [&](const Patch& a, const Patch& b) {
         if (a.offset == before_.header.offsetOf(recordOf(a)) || recordOf(a) != recordOf(b))
             return a.offset == b.offset;
         throw std::logic_error("A row cannot be replaced twice in one transaction.");
     });
-    patches_.erase(erasures.begin(), erasures.end());
+    patches_.erase(repeated, patches_.end());
 
     touched_ = touched_ || isDraft() || !appended_.empty() || !patches_.empty();
     if (!touched_)

@@ -294,7 +294,7 @@ TEST(Import, RefusesADamagedOrForeignSetWholeAndWritesNothing) {
     };
     const auto inLastRow = [&](const char* field, const QByteArray& value) {
         return edit([=](QByteArray& bytes) {
-            const auto header = dbf::Header::parse({bytes.constData(), size_t(bytes.size())});
+            const auto header = dbf::Header::parse({bytes.constData(), size_t(bytes.size())}, bytes.size());
             bytes.replace(header.offsetOf(header.records - 1) + 1 + header.layout.find(field)->offset, value.size(),
                           value);
         });
