@@ -6,6 +6,7 @@
 #include "dbf/fields.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -26,6 +27,15 @@ auto valueOf(const Key& key, const Row& row) {
     else
         return std::invoke(key, row).value();
 }
+
+// How rows compare in one key. Its distinct values are numbered as they first appear.
+struct Ranks {
+    std::vector<uint32_t> valueOfRow;
+    std::vector<uint32_t> valuesInOrder;
+};
+
+// The rows' positions in the order of the keys, the first key deciding. Rows that tie keep their order.
+std::vector<uint32_t> orderOf(const std::vector<Ranks>& keys);
 
 template <class Row>
 class List {
@@ -97,16 +107,11 @@ public:
         const auto keyOf = [&](const Row& row) { return std::tuple(valueOf(keys, row)...); };
         if (std::is_sorted(begin(), end(), [&](const Row& a, const Row& b) { return keyOf(a) < keyOf(b); }))
             return *this;
-        using Keyed = std::pair<decltype(keyOf(front())), const Row*>;
-        std::vector<Keyed> keyed;
-        keyed.reserve(size());
-        for (const Row* row : rows_)
-            keyed.emplace_back(keyOf(*row), row);
-        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
+        const std::vector<Ranks> ranks{ranksBy(keys)...};
         Pointers ordered;
         ordered.reserve(size());
-        for (const Keyed& each : keyed)
-            ordered.push_back(each.second);
+        for (const uint32_t position : orderOf(ranks))
+            ordered.push_back(rows_[position]);
         return holding(std::move(ordered));
     }
 
@@ -137,6 +142,22 @@ private:
         std::shared_ptr<const void> owner;
         Pointers pointers;
     };
+
+    // Each row is read once and in turn, which in a large table costs far less than reading it at every comparison.
+    template <class Key>
+    Ranks ranksBy(const Key& key) const {
+        std::map<decltype(valueOf(key, front())), uint32_t> numbers;
+        Ranks ranks;
+        auto latest = numbers.end();
+        for (const Row* row : rows_) {
+            if (auto value = valueOf(key, *row); latest == numbers.end() || value != latest->first)
+                latest = numbers.try_emplace(numbers.end(), std::move(value), uint32_t(numbers.size()));
+            ranks.valueOfRow.push_back(latest->second);
+        }
+        for (const auto& [value, number] : numbers)
+            ranks.valuesInOrder.push_back(number);
+        return ranks;
+    }
 
     std::shared_ptr<const Shared> shared_;
     std::span<const Row* const> rows_;
@@ -178,8 +199,12 @@ public:
 
     template <class... Parts>
     const Row* find(const Parts&... parts) const {
-        const auto found = first_.find(key_.of(parts...));
-        return found == first_.end() ? nullptr : found->second;
+        // Neighbouring rows mostly ask for the same key.
+        if (const std::string& key = key_.of(parts...); key != latestKey_) {
+            const auto found = first_.find(latestKey_ = key);
+            latest_ = found == first_.end() ? nullptr : found->second;
+        }
+        return latest_;
     }
 
     // A left outer join: the blank row stands in for a missing one.
@@ -194,6 +219,8 @@ private:
     List<Row> rows_;
     std::unordered_map<std::string, const Row*> first_;
     mutable Key key_;
+    mutable std::string latestKey_;
+    mutable const Row* latest_ = nullptr;
 };
 
 // Finds all the rows with a key, in their order: Groups papers(tables.entran2.all(), &tbentran2::enid)
@@ -219,11 +246,6 @@ public:
         for (size_t i = 0; i < rows.size(); ++i)
             grouped[places[i]->first + places[i]->count++] = &rows[i];
         rows_ = rows.holding(std::move(grouped));
-    }
-
-    template <class... Parts>
-    bool has(const Parts&... parts) const {
-        return places_.contains(key_.of(parts...));
     }
 
     template <class... Parts>

@@ -30,7 +30,8 @@ TableFile::Contents map(const QString& path) {
 
     const std::string_view bytes(reinterpret_cast<const char*>(mapped), size);
     Header header = Header::parse(bytes, size);
-    Records records{file, bytes.data() + header.length, header.records, header.stride(), file.get(), header.offsetOf(0)};
+    Records records{
+        file, bytes.data() + header.length, header.records, header.stride(), file.get(), header.offsetOf(0)};
     return {std::move(header), bytes, std::move(records)};
 }
 

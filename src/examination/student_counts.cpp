@@ -11,10 +11,9 @@ Matrix coursesByDistrict(const Tables& tables, const QString& regcode) {
     const Index courses(tables.coumst.all(), &tbcourse::coucode);
     const Index districts(tables.dismst.all(), &tbdistrict::discode);
     Matrix matrix;
-    for (const tbentran& student : tables.entran.rows())
-        if (student.regcode == regcode)
-            matrix.add(matrix.row(student.coucode, courses(student.coucode).couname),
-                       matrix.column(student.discode, districts(student.discode).disname));
+    for (const tbentran& student : tables.entran.where([&](const tbentran& each) { return each.regcode == regcode; }))
+        matrix.add(matrix.row(student.coucode, courses(student.coucode).couname),
+                   matrix.column(student.discode, districts(student.discode).disname));
     return matrix;
 }
 

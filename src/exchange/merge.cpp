@@ -46,7 +46,9 @@ struct Transfer {
 // A head that comes twice overwrites itself: it counts twice, and its last values stand.
 template <class Head, class Line, class CodeOf>
 RunCounts mergeByCode(const Transfer<Head>& heads, const Transfer<Line>& lines, CodeOf codeOf) {
-    const Index held(heads.stored.all(), codeOf);
+    const Index sent(heads.rows, codeOf);
+    const auto isSent = [&](const auto& row) { return sent.find(codeOf(row)) != nullptr; };
+    const Index held(heads.stored.where(isSent), codeOf);
     const Groups versionsOf(heads.rows, codeOf);
     const Groups linesOf(lines.rows, codeOf);
 
@@ -65,7 +67,7 @@ RunCounts mergeByCode(const Transfer<Head>& heads, const Transfer<Line>& lines, 
         for (const Line& line : linesOf(codeOf(head)))
             lines.append(line);
     }
-    lines.stored.eraseWhere([&](const Line& line) { return versionsOf.has(codeOf(line)); });
+    lines.stored.eraseWhere(isSent);
     return {added, int(heads.rows.size()) - added};
 }
 
