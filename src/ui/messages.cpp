@@ -1,5 +1,6 @@
 #include "ui/messages.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,6 +25,15 @@ int runDialog(QDialog& dialog) {
     if (dialog.parentWidget())
         dialog.parentWidget()->activateWindow();
     return result;
+}
+
+QWidget* frontDialog() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto picker = std::ranges::find_if(
+        windows, [](const QWidget* window) { return window->isVisible() && window->property("picker").toBool(); });
+    return picker == windows.end() ? nullptr : *picker;
 }
 
 void inform(QWidget* parent, const QString& text, const QString& title) {

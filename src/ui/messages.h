@@ -18,4 +18,7 @@ bool ask(QWidget* parent, const QString& text, const QString& title, Answer prop
 // Runs a dialog and gives the keyboard back to the window beneath, with or without a window manager.
 int runDialog(QDialog& dialog);
 
+// The message or picker that stands in front of the forms, if any.
+QWidget* frontDialog();
+
 } // namespace zemra::ui

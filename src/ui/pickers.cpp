@@ -5,8 +5,9 @@
 #include "ui/messages.h"
 #include "ui/type_ahead.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -109,6 +110,7 @@ public:
         : QDialog(parent), choices_(std::move(choices)),
           search_(this, member.searchLength > 0 ? capitals(member.searchLength) : asTyped(255)), list_(this) {
         setObjectName(member.name);
+        setProperty("picker", true);
         setWindowTitle(QString("Pop Up  (%1) ").arg(member.kind));
         resize(member.width, 400);
 
@@ -179,18 +181,57 @@ private:
     TableView list_;
 };
 
+// While a picker is up, the form beneath takes no input: its keys go to the picker and its clicks are dropped.
+// Qt's own modality would instead drop the keys that reach the form before the new window has the keyboard, which
+// on its first opening takes long enough for a clerk's second letter.
+class FormBlock : public QObject {
+public:
+    explicit FormBlock(QWidget& picker) : picker_(picker) { qApp->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (!widget || widget->window() == &picker_)
+            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            event->accept(); // so that the form's access keys come as plain keys, and go to the picker
+            return true;
+        case QEvent::KeyPress: {
+            const std::unique_ptr<QEvent> key(event->clone());
+            QApplication::sendEvent(picker_.focusWidget() ? picker_.focusWidget() : &picker_, key.get());
+            return true;
+        }
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QWidget& picker_;
+};
+
 // No key is lost on the way into the window or out of it.
 std::optional<Pick> runPicker(Form& form, const Member& member, List<Pick> choices, const QString& firstText) {
-    std::optional<TypeAhead> ahead(form.mainWindow);
     PickerWindow window(&form, member, std::move(choices), firstText);
-    // Once the window is up, Qt throws away the keys that were sent to the form. So the slow work comes first.
-    window.layout()->activate();
-    window.winId();
-    QCoreApplication::processEvents();
-    ahead.reset();
-
-    QObject::connect(&window, &QDialog::accepted, [&] { ahead.emplace(form.mainWindow); });
-    runDialog(window);
+    std::optional<TypeAhead> ahead;
+    {
+        const FormBlock block(window);
+        QEventLoop loop;
+        QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+        // Keys typed after the choice belong to the form, which gets them once the picker has gone.
+        QObject::connect(&window, &QDialog::accepted, [&] { ahead.emplace(form.mainWindow); });
+        window.show();
+        window.activateWindow();
+        loop.exec();
+    }
+    form.window()->activateWindow();
     return window.chosen;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/type_ahead.h"
 
 #include "ui/form.h"
+#include "ui/messages.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -10,7 +11,7 @@ namespace zemra::ui {
 namespace {
 
 void handOn(const MainWindow& window, QEvent& key) {
-    const QWidget* dialog = QApplication::activeModalWidget();
+    const QWidget* dialog = frontDialog();
     const QWidget* front = dialog ? dialog : window.currentForm();
     // A message must be seen before it is answered.
     if (front && front->focusWidget() && !qobject_cast<const QMessageBox*>(front))
@@ -30,7 +31,7 @@ TypeAhead::~TypeAhead() {
 }
 
 bool TypeAhead::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (QApplication::activeModalWidget())
+    if (frontDialog())
         return false;
     switch (event->type()) {
     case QEvent::ShortcutOverride:

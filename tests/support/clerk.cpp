@@ -2,6 +2,7 @@
 
 #include "shell/screens/program.h"
 #include "support/gui_thread.h"
+#include "ui/messages.h"
 #include "ui/preview.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ using Here = Clerk::Here;
 }
 
 QMessageBox* openMessage() {
-    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return qobject_cast<QMessageBox*>(ui::frontDialog());
 }
 
 QString describe(const QMessageBox& message) {
@@ -99,7 +100,7 @@ Clerk::~Clerk() {
     else if (const ui::Form* form = window_->currentForm())
         keepScreen(form->objectName(), *window_);
     onGui([this] { window_->quit(); });
-    while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+    while (auto* dialog = qobject_cast<QDialog*>(ui::frontDialog()))
         onGui([dialog] { dialog->done(QDialog::Rejected); });
     onGui([this] { delete window_; });
 }
@@ -121,7 +122,7 @@ void Clerk::logIn(const QString& entryCode, const QString& officeCode, Here here
 QWidget& Clerk::front(Here here) const {
     if (const QMessageBox* message = openMessage())
         fail(here, "unexpected message " + describe(*message));
-    if (QWidget* dialog = QApplication::activeModalWidget())
+    if (QWidget* dialog = ui::frontDialog())
         return *dialog;
     if (!window_->currentForm())
         fail(here, "no form is open");
@@ -186,7 +187,7 @@ void Clerk::pick(const QString& box, const QString& search, Here here) {
     type(box, search + '\r', here);
     checkForm(here);
     keys("\r", here);
-    if (QApplication::activeModalWidget() && !openMessage())
+    if (ui::frontDialog() && !openMessage())
         fail(here, "the picker has no " + search);
 }
 
@@ -219,7 +220,7 @@ void Clerk::doubleClick(const QString& grid, int row, int column, Here here) {
 }
 
 void Clerk::closeDialog() {
-    onGui([] { QApplication::activeModalWidget()->close(); });
+    onGui([] { ui::frontDialog()->close(); });
 }
 
 std::string Clerk::takeMessage(const QString& title, const QString& button, Here here) {
@@ -248,7 +249,7 @@ void Clerk::deleteLoaded(Here here) {
 }
 
 QString Clerk::form(Here here) const {
-    return window_->currentForm() || QApplication::activeModalWidget() ? front(here).objectName() : QString();
+    return window_->currentForm() || ui::frontDialog() ? front(here).objectName() : QString();
 }
 
 QString Clerk::caption(Here here) const {
