@@ -13,8 +13,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-// layouts.txt is the format that the offices have agreed on: a change to it strands their files.
-TEST(Office, CreatesTheFortyTablesInTheAgreedLayouts) {
+// layouts.txt and seed_rows.txt are the format that the offices have agreed on: a change to them strands their files.
+TEST(Office, CreatesTheFortyTablesInTheAgreedLayoutsAndSeeds) {
     const TestOffice office;
     const auto script = R"(
 import sys, pathlib, dbfread
@@ -24,6 +24,15 @@ for path in sorted(pathlib.Path(sys.argv[1]).glob("*.dbf"), key=lambda path: pat
     print(path.stem, *(f"{field.name}:{field.type}{size(field)}" for field in dbfread.DBF(path, lowernames=True).fields))
 )";
     EXPECT_EQ(python(script, {office.drive.mdirname.path()}), readFile(TESTS_FOLDER "/data/layouts.txt").toStdString());
+    // The seed rows as stored, padding included, since every office looks their codes and names up alike.
+    const auto seeds = R"(
+import sys, dbfread
+for name in "tbduration", "tbmotmst", "tbtype", "tbcatmst":
+    for row in dbfread.DBF(f"{sys.argv[1]}/{name}.dbf", raw=True):
+        print(name, "|" + "|".join(value.decode() for value in row.values()) + "|")
+)";
+    EXPECT_EQ(python(seeds, {office.drive.mdirname.path()}),
+              readFile(TESTS_FOLDER "/data/seed_rows.txt").toStdString());
     EXPECT_THAT(QDir(office.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                 ElementsAre("DEVORIZO", "KELIMPORT", "KELTEMP", "QVTMP", "ZEMRA"));
 }
