@@ -71,13 +71,17 @@ private:
         page.text(strip(text, 0, 7), "Name", {.size = 9, .colour = labelInk});
         page.text(strip(text, 0, 7).adjusted(labelWidth, 0, 0, 0), fullName(result), {.size = 12.5, .bold = true});
         page.text(strip(text, 7, 7).adjusted(labelWidth, 0, 0, 0), regionalName(student), {.size = 12});
-        page.labelled(strip(text, 14.5, 32.5), labelWidth,
-                      {{"Seat No", result.seatno.str()},
-                       {"Institute", codeAndName(result.inscode.str(), institutes_(result.inscode).insname.str())},
-                       {"Course", codeAndName(result.coucode.str(), result.couname.str())},
-                       {"Duration", result.durname.str()}},
-                      9.5);
-        page.labelled(strip(text, 14.5, 32.5 / 4).adjusted(text.width() / 2, 0, 0, 0), labelWidth,
+        // A long institute or course name takes two lines, which must not run into the next.
+        const std::array<Page::Labelled, 4> details{
+            {{"Seat No", result.seatno.str()},
+             {"Institute", codeAndName(result.inscode.str(), institutes_(result.inscode).insname.str())},
+             {"Course", codeAndName(result.coucode.str(), result.couname.str())},
+             {"Duration", result.durname.str()}}};
+        constexpr double detailHeight = 32.5 / double(details.size()), gap = 1;
+        for (size_t i = 0; i < details.size(); ++i)
+            page.labelled(strip(text, 14.5 + double(i) * detailHeight, detailHeight - gap), labelWidth, {details[i]},
+                          9.5);
+        page.labelled(strip(text, 14.5, detailHeight - gap).adjusted(text.width() / 2, 0, 0, 0), labelWidth,
                       {{"Enrolment No", result.enno.str()}}, 9.5);
     }
 
