@@ -225,13 +225,25 @@ TEST(Export, ALaterRunReplacesPapersAndFeesKeepsDeletedStudentsAndTheFirstStamp)
     EXPECT_THAT(lines(out.expdat2, &tbentran2::subname), ElementsAre("STAYS", "KEPT"));
 }
 
-TEST(Export, ARunThatFailsLeavesNoFlagLogRowOrFileChanged) {
+// Each run fails at the last file that it writes, after it has changed the others.
+TEST(Exchange, ARunThatFailsLeavesNoFlagLogRowOrFileChanged) {
     TestOffice office(Stage::Enrolled);
     const Export opened(office, district);
     writeFile(office.drive.mdirboard.pathOf("qupp01.dbf"), "damaged");
-    const auto before = office.files();
+    auto before = office.files();
     EXPECT_THROW(opened.run(), dbf::Error);
     EXPECT_TRUE(office.files() == before);
+
+    TestOffice sender(Stage::Enrolled), receiver(Stage::Enrolled);
+    for (const Sender& each : {institute, district})
+        Export(sender, each).run();
+    carry(sender, receiver);
+    writeFile(receiver.tables.epdtlg.path(), "damaged");
+    before = receiver.files();
+    EXPECT_THROW(importStudents(receiver, institute), dbf::Error);
+    EXPECT_TRUE(receiver.files() == before);
+    EXPECT_THROW(importCentres(receiver, "01"), dbf::Error);
+    EXPECT_TRUE(receiver.files() == before);
 }
 
 TEST(ExchangeLog, MessagesShowCountsWholeAndTheLogStopsAt9999) {
