@@ -1,5 +1,7 @@
 #include "ui/menu_form.h"
 
+#include <QHBoxLayout>
+
 namespace zemra::ui {
 
 MenuForm::MenuForm(MainWindow& window, const QString& name, const QString& caption, const QString& exitName)
@@ -8,12 +10,22 @@ MenuForm::MenuForm(MainWindow& window, const QString& name, const QString& capti
 }
 
 Panel& MenuForm::banner(const QString& heading, const QString& pictureFile) {
-    Panel& card = panel().heading(heading);
+    Panel& card = panel();
+    // The picture stands beside the heading, so that the rows below keep the whole width for the longest names.
+    auto* top = new QWidget(&card);
+    auto* line = new QHBoxLayout(top);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(heading, top);
+    label->setObjectName("menuHeading");
+    line->addWidget(label);
+    line->addStretch();
     if (!pictureFile.isEmpty()) {
-        auto* picture = new Picture(this, "Image1", {200, 110}, false);
-        card.aside(*picture);
+        auto* picture = new Picture(top, "Image1", {160, 80}, false);
+        picture->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line->addWidget(picture);
         picture->setVisible(picture->load(office.drive.mdirname.pathOf(pictureFile)));
     }
+    card.add(*top);
     return card;
 }
 

@@ -121,7 +121,10 @@ public:
         connect(&search_, &QLineEdit::textEdited, this, &PickerWindow::find);
 
         report::Columns<Pick> columns{{member.firstHeader, &Pick::shown}};
-        if (member.secondHeader)
+        // The months of a duration stand to the right, as numbers do.
+        if (member.source == durations)
+            columns.emplace_back(member.secondHeader, [](const Pick& pick) { return pick.partner.toInt(); });
+        else if (member.secondHeader)
             columns.emplace_back(member.secondHeader, &Pick::partner);
         list_.setObjectName("GrdPopUp");
         list_.display(report::tabulate(choices_, columns));

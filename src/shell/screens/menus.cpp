@@ -131,16 +131,15 @@ void qvhrmenu(MainWindow& window) {
             {"Result Processing", results::openResultProcessing},
             {"Gazette Report", results::openGazette},
             {"Mark Sheet Processing", results::openMarkSheets},
-            {"Certificate Processing", results::openCertificates},
-            {"Re-Valuation/Re-Totaling Data Input", results::openRevaluation},
-            {"Re-Valuation/Re-Totaling - Gazatte, Certificate, Marksheet", results::openRevaluationDocuments}}},
-
-        {"Letters And Statistics", {
+            {"Certificate Processing", results::openCertificates}}},
+        {"Letters, Re-Valuation And Statistics", {
             {"Forwarding Letter - Institute Wise", results::openInstituteLetters},
             {"Forwarding Letter - District Wise", results::openDistrictLetters},
             {"Forwarding Letter - Region Wise", results::openRegionLetters},
             {"Statistic Report - State Wise With Held Result / NR Report", results::openWithheldList},
             {"Report - Student Failed In Term Work", results::openTermWorkList},
+            {"Re-Valuation/Re-Totaling Data Input", results::openRevaluation},
+            {"Re-Valuation/Re-Totaling - Gazatte, Certificate, Marksheet", results::openRevaluationDocuments},
             {"Statistic Report - State Level Examination", results::openCategoryStatistics}}}});
 }
 
@@ -156,27 +155,29 @@ Menu headOfficeMenu() {
             {"Ho Reporting", qvhrmenu}}},
         {"Imports", {
             {"Import Data From Region", exchange::openHeadOfficeImport},
-            {"Import Ex-Center Data From District", exchange::openCentreImport},
-
-            {"Import Marks Data From District", examination::openMarksImport}}}};
+            {"Import Marks Data From District", examination::openMarksImport},
+            {"Import Ex-Center Data From District", exchange::openCentreImport}}}};
 }
 
 Menu regionMenu(const QString& regcode) {
     return {
-        {"Exchange", {
-            {"Import Data From District", with(regcode, exchange::openRegionImport)},
-            {"Export Data To HO", with(regcode, exchange::openRegionExport)}}},
-        regionLevel()};
+        {"Import", {
+            {"Import Data From District", with(regcode, exchange::openRegionImport)}}},
+        regionLevel(),
+        {"Export", {
+            {"Export Data To HO", with(regcode, exchange::openRegionExport)}}}};
 }
 
 Menu districtMenu(const QString& discode) {
+    MenuForm::Section studentsAndLists = districtLevel();
+    studentsAndLists.title = "Students And Lists";
+    studentsAndLists.entries.insert(studentsAndLists.entries.begin(),
+                                    {"Student Register", offices::openStudentRegister});
     return {
-        {"Students", {
-            {"Student Register", offices::openStudentRegister},
-
+        studentsAndLists,
+        {"Exchange", {
             {"Import Data From Institute", with(discode, exchange::openDistrictImport)},
             {"Export Data To RO", with(discode, exchange::openDistrictExport)}}},
-        districtLevel(),
         {"Marks", {
             {"Marks S&heet Entry (Theory)", with(discode, examination::openTheoryMarksEntry)},
             {"Marks Sheet E&ntry (Other Then Theory)", with(discode, examination::openOtherMarksEntry)},
@@ -191,9 +192,7 @@ Menu instituteMenu(const QString& inscode) {
             {"&Already Enrolled (Old Student)", with(inscode, enrolment::openAlreadyEnrolledForm)}}},
         {"Office", {
             {"&DD / Challan Detail Entry", with(inscode, enrolment::openFeeEntry)},
-
             {"Export &Data", with(inscode, exchange::openInstituteExport)},
-
             {"Student Register", offices::openStudentRegister}}}};
 }
 
