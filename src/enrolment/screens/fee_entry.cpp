@@ -16,6 +16,8 @@ public:
         panel().row({txtregcode, txtdiscode}).row({txtinscode}).row({txtexcmonth, txtadyear});
         panel().row({txtnw, txtex, txtae, txtre});
         txtregcode.kept = txtdiscode.kept = txtinscode.kept = true;
+        // The region's name lines up with the institute's.
+        txtregcode.setShownLength(decltype(tbddinst::inscode)::width);
         for (Control& shown : Controls{txtnw, txtex, txtae, txtre, txttotdd})
             shown.lock();
         showInstitute(

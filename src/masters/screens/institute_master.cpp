@@ -16,6 +16,9 @@ public:
         txtinsadd2.setAccessibleName("Address 2");
         txtinsadd3.setAccessibleName("Address 3");
         keyBoxes({txttalcode, txtinscode});
+        // The names line up under the taluka's.
+        txtdiscode.setShownLength(decltype(tbintmst::talcode)::width);
+        txtregcode.setShownLength(decltype(tbintmst::talcode)::width);
         mustBeNew(txtinscode, tables.intmst, &tbintmst::inscode, instituteAlreadyDefined, &txtinsname);
         txttalcode.onCode([this] {
             const tbtaluka taluka = tables.talmst.find(&tbtaluka::talcode, txttalcode.value()).value_or(tbtaluka());

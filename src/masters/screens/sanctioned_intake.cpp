@@ -19,6 +19,9 @@ public:
     explicit qvaddicm(MainWindow& window) : LinesForm(window, "qvaddicm", "Insitute Sanctioned Intake", "&Add Course") {
         panel().rows({institute.txtinscode, institute.txttalcode, institute.txtdiscode, institute.txtregcode});
         keyBoxes({institute.txtinscode});
+        // The names line up under the institute's.
+        for (CodeBox* code : {&institute.txttalcode, &institute.txtdiscode, &institute.txtregcode})
+            code->setShownLength(decltype(tbintcou::inscode)::width);
 
         placeLines("Courses", {txtcoucode, txtintake}, {cmddelLine});
         cmddelLine.skipped = true;
