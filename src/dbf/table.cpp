@@ -66,7 +66,7 @@ void readInBlocks(QFile& file, int64_t offset, size_t count, size_t stride,
     for (size_t number = 0; number < count; number += inBlock) {
         const size_t taken = std::min(inBlock, count - number);
         const auto size = qint64(taken * stride);
-        if (!file.seek(offset + qint64(number * stride)) || file.read(block.data(), size) != size)
+        if (!file.seek(offset + qint64(number) * qint64(stride)) || file.read(block.data(), size) != size)
             throw Error(QDir::toNativeSeparators(file.fileName()) + " cannot be read to its end.");
         visit(block.data(), number, taken);
     }

@@ -71,9 +71,11 @@ public:
         cells.name = take(right - row.left() - 19);
         cells.seat = take(19);
         const double height = row.height() / double(depth_);
-        for (size_t i = 0; i < across_ * depth_; ++i)
+        for (size_t i = 0; i < across_ * depth_; ++i) {
+            const size_t line = i / across_;
             cells.subjects.emplace_back(marks.left() + double(i % across_) * subjectWidth_,
-                                        row.top() + double(i / across_) * height, subjectWidth_, height);
+                                        row.top() + double(line) * height, subjectWidth_, height);
+        }
         return cells;
     }
 
@@ -221,7 +223,8 @@ private:
         const double width = box.width() / double(across);
         for (size_t i = 0; i < section.columns.size(); ++i) {
             const tbcourse2& paper = section.columns[i];
-            const QRectF entry(box.left() + double(i % across) * width, box.top() + double(i / across) * keyLineHeight,
+            const size_t line = i / across;
+            const QRectF entry(box.left() + double(i % across) * width, box.top() + double(line) * keyLineHeight,
                                width - 1, keyLineHeight);
             page.text(entry, QString::number(i + 1), {.size = 6.5, .bold = true, .colour = boardBlue});
             page.text(entry.adjusted(4, 0, 0, 0),

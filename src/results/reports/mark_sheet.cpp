@@ -141,7 +141,8 @@ private:
         constexpr size_t lines = 3;
         const double height = box.height() / lines;
         for (size_t i = 0; i < legend.size(); ++i) {
-            const QRectF line = strip(box, double(i % lines) * height, height).translated(double(i / lines) * 66, 0);
+            const size_t column = i / lines;
+            const QRectF line = strip(box, double(i % lines) * height, height).translated(double(column) * 66, 0);
             page.text({line.topLeft(), QSizeF(7, height)}, legend[i].label,
                       {.size = 7, .bold = true, .align = Qt::AlignHCenter});
             page.text(line.translated(8, 0), legend[i].value, {.size = 7, .colour = labelInk});
