@@ -15,7 +15,7 @@ Report qvdlexce(const Office& office, const tbexcent& centre, const List<Assignm
     const QString title = centreOf(centre) + '\n' + sideBySide({regionOf(region), districtOf(district)});
     const QString period = "Examination " + examinationOf(centre);
     return Listing("qvdlexce", {office.compname, "District Level - Exam Center Selection", period}, assignments)
-        .group([title](const Assignment&) { return title; }, &Assignment::excecode)
+        .group([title](const Assignment&) { return QString(title); }, &Assignment::excecode)
         .onNewPage()
         .columns({Column<Assignment>::serial("Sr.No"),
                   {"Institute Code", &Assignment::inscode},

@@ -23,7 +23,7 @@ private:
     Rows process() {
         Selection selection = examination();
         selection.discode = txtdiscode.value();
-        const Rows papers = gazettePapers(tables, selection);
+        Rows papers = gazettePapers(tables, selection);
         style_ = {reports::gazetteTitle(selection), "District " + selection.discode + ' ' + txtdiscode.name.value()};
         return papers;
     }

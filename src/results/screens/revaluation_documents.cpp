@@ -27,7 +27,7 @@ public:
 
 private:
     Rows process() {
-        const Rows papers = revaluedPapers(tables, examination());
+        Rows papers = revaluedPapers(tables, examination());
         passed_ = revaluedCertificates(tables, examination());
         title_ = "RE-VALUATION " + reports::gazetteTitle(examination());
         return papers;
