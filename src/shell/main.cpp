@@ -3,7 +3,27 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Without a display Qt aborts with advice to reinstall, which sends an office after the wrong fault.
+bool hasNoDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (hasNoDisplay(argc, argv)) {
+        std::fputs("ZEMRA is a desktop program and there is no display. Start it from a graphical desktop.\n", stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("ZEMRA");
     QApplication::setQuitOnLastWindowClosed(false);

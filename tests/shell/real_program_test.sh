@@ -8,6 +8,10 @@ export ZEMRA_ROOT QT_QPA_PLATFORM=xcb
 mkdir "$ZEMRA_ROOT/ZEMRA"
 printf '[installation]\nhead_office=true\n' >"$ZEMRA_ROOT/ZEMRA/zemra.ini"
 
+# Without a display the program says so plainly, rather than aborting with Qt's advice to reinstall.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" 2>&1) && exit 1
+[ "$said" = "ZEMRA is a desktop program and there is no display. Start it from a graphical desktop." ]
+
 timeout 120 "$1" &
 program=$!
 trap 'kill $program 2>/dev/null; rm -rf "$ZEMRA_ROOT"' EXIT
