@@ -39,7 +39,7 @@ StudentRun importStudents(Office& office, const Sender& sender) {
     const Tables& tables = office.tables;
     const QDateTime now = office.now();
     const RunCopy runCopy(office, "IMP" + sender.runCopyPrefix(tables));
-    StudentSet set = readStudentSet(office.drive.mdirimptmp, sender);
+    StudentSet set = readStudentSet(office.drive.mdirimptmp, sender, tables);
     set.fees = set.fees.orderedBy(&tbddinst::inscode);
 
     QStringList leftOut;

@@ -28,18 +28,33 @@ bool hasOwnFormId(const tbentran& student) {
     return !student.inscode.isBlank() && student.enid.stored().starts_with(student.inscode.stored());
 }
 
+// A row's own district or region code is only what the sender wrote; where the institute master knows its institute,
+// that must be the sender's too, or a district could overwrite the students of another one under their form ids.
+template <class Row, class Key>
+void checkInstitutes(const List<Row>& rows, const Index<tbintmst>& institutes, const Sender& sender,
+                     const QString& shownFile, const QString& called, Key Row::*key) {
+    for (const Row& row : rows)
+        if (const tbintmst* place = institutes.find(row.inscode); place && !sender.owns(*place))
+            throw foreignRow(shownFile, "The institute " + row.inscode.str() + " of " + called + ' ' + (row.*key).str(),
+                             sender.noun().toLower(),
+                             sender.withCodeIn(*place, [](const auto& field) { return field.str(); }), sender.code);
+}
+
 } // namespace
 
-StudentSet readStudentSet(const dbf::Folder& folder, const Sender& sender) {
+StudentSet readStudentSet(const dbf::Folder& folder, const Sender& sender, const Tables& tables) {
     const StudentFiles::Names names(sender.level, sender.code);
+    const Index institutes(tables.intmst.all(), &tbintmst::inscode);
     const auto students = readOwned(folder, names.students, sender, "Form id", &tbentran::enid, studentLayout());
     for (const tbentran& student : students)
         if (!hasOwnFormId(student))
             throw dbf::Error(
                 QString("Cannot use the file %1\nForm id \"%2\" does not begin with its institute's code \"%3\".")
                     .arg(folder.shown(names.students), student.enid.str(), student.inscode.str()));
-    return {students, dbf::readForeign<tbentran2>(folder, names.papers),
-            readOwned(folder, names.fees, sender, "DD or challan", &tbddinst::ddno)};
+    checkInstitutes(students, institutes, sender, folder.shown(names.students), "form id", &tbentran::enid);
+    const auto fees = readOwned(folder, names.fees, sender, "DD or challan", &tbddinst::ddno);
+    checkInstitutes(fees, institutes, sender, folder.shown(names.fees), "DD or challan", &tbddinst::ddno);
+    return {students, dbf::readForeign<tbentran2>(folder, names.papers), fees};
 }
 
 CentreSet readCentreSet(const dbf::Folder& folder, const QString& discode) {

@@ -311,6 +311,12 @@ TEST(Import, RefusesADamagedOrForeignSetWholeAndWritesNothing) {
                           value);
         });
     };
+    const auto both = [](Damage first, Damage second) -> Damage {
+        return [=](const QString& path) {
+            first(path);
+            second(path);
+        };
+    };
     const Damage remove = [](const QString& path) { QFile::remove(path); };
     const Damage cut = edit([](QByteArray& bytes) { bytes.chop(9); });
 
@@ -331,6 +337,10 @@ TEST(Import, RefusesADamagedOrForeignSetWholeAndWritesNothing) {
         {institute, "010001_1.dbf", inLastRow("enid", "010002"), "Form id \"0100020030\" does not begin"},
         {institute, "010001_DD.dbf", inLastRow("inscode", "      "), "institute \"\""},
         {district, "01_DI1.dbf", inLastRow("discode", "02"), "district \"02\""},
+        // Under its own district code, a student of another district's institute, who would overwrite him there.
+        {district, "01_DI1.dbf", both(inLastRow("inscode", "020001"), inLastRow("enid", "020001")),
+         "The institute 020001 of form id 0200010030 belongs to district \"02\", not to 01."},
+        {region, "01_RODD.dbf", inLastRow("inscode", "030001"), "The institute 030001 of DD or challan"},
         {region, "01_RODD.dbf", inLastRow("regcode", "02"), "region \"02\""},
         {{}, "exct101.dbf", inLastRow("discode", "02"), "Exam center C0101 belongs to district \"02\""},
         {{}, "exct201.dbf", cut, "cut short"},
