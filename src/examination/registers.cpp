@@ -9,7 +9,7 @@ bool standsOnTicket(const tbhalltk& paper) {
 
 } // namespace
 
-List<EnrolmentLine> enrolmentLines(const Tables& tables, const List<tbentran>& students) {
+List<EnrolmentLine> enrolmentLines(const Tables& tables, const List<tbentran>& students, Names names) {
     const Index districts(tables.dismst.all(), &tbdistrict::discode);
     const Index institutes(tables.intmst.all(), &tbintmst::inscode);
     const Index courses(tables.coumst.all(), &tbcourse::coucode);
@@ -22,6 +22,11 @@ List<EnrolmentLine> enrolmentLines(const Tables& tables, const List<tbentran>& s
         line.insname = institutes(student.inscode).insname;
         line.couname = course.couname;
         line.durname = course.durname;
+        if (names == Names::English) {
+            line.apsnamem = QString();
+            line.apfnamem = QString();
+            line.apfhnamem = QString();
+        }
         return line;
     });
 }

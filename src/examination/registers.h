@@ -30,8 +30,9 @@ struct EnrolmentLine {
     Text<"durname", 12> durname;
 };
 
-// A line for each student, counted from 1.
-List<EnrolmentLine> enrolmentLines(const Tables& tables, const List<tbentran>& students);
+// A line for each student, counted from 1. A numbering run lists its students by their English names alone.
+enum class Names { English, Both };
+List<EnrolmentLine> enrolmentLines(const Tables& tables, const List<tbentran>& students, Names names = Names::Both);
 
 // An empty text takes them all. A district wins over a taluka, of whose code only two characters count.
 struct TicketFilter {

@@ -62,6 +62,7 @@ TEST(EnrolmentNumbers, TheScreenListsItsRunAndSaysWhenSerialsRunOut) {
     office.add(office.tables.dismst, {{"01", "05", "EAST"}});
     tbentran stray = student("06A1");
     stray.inscode = "00Z";
+    stray.apsnamem = "REGIONAL";
     office.add(office.tables.entran, {student("05A1", "2570599998"), student("05A2"), student("05A3"), stray});
     Clerk clerk(office);
     clerk.open(openEnrolmentNumbering);
@@ -72,9 +73,9 @@ TEST(EnrolmentNumbers, TheScreenListsItsRunAndSaysWhenSerialsRunOut) {
 
     clerk.type("txtadyear", "2030\r");
     clerk.press("View Enrolment Register");
-    EXPECT_THAT(clerk.readPreview("qvhoenrg"),
-                ElementsAre(AllOf(HasSubstr("Admission Month July Year 2025"), HasSubstr("NAME06A1")),
-                            HasSubstr("2570599999")));
+    EXPECT_THAT(clerk.readPreview("qvhoenrg"), ElementsAre(AllOf(HasSubstr("Admission Month July Year 2025"),
+                                                                 HasSubstr("NAME06A1"), Not(HasSubstr("REGIONAL"))),
+                                                           HasSubstr("2570599999")));
     clerk.press("View Enrolment List");
     EXPECT_THAT(clerk.readPreview("qvhovert"), ElementsAre(HasSubstr("2 2570600001"), HasSubstr("1 2570599999")));
 }
@@ -82,8 +83,10 @@ TEST(EnrolmentNumbers, TheScreenListsItsRunAndSaysWhenSerialsRunOut) {
 TEST(EnrolmentRegister, ListsTheUnnumberedTooAndKeepsItsLinesAfterAPreview) {
     TestOffice office;
     office.add(office.tables.dismst, {{"01", "05", "EAST"}});
+    tbentran regional = student("05A2");
+    regional.apsnamem = "REGIONAL";
     office.add(office.tables.entran,
-               {student("06A1"), student("05A1", "2470500041"), student("05A2"), student("05A3", {}, {2025, 1})});
+               {student("06A1"), student("05A1", "2470500041"), regional, student("05A3", {}, {2025, 1})});
     Clerk clerk(office);
     clerk.open(openEnrolmentRegister);
 
@@ -97,8 +100,10 @@ TEST(EnrolmentRegister, ListsTheUnnumberedTooAndKeepsItsLinesAfterAPreview) {
     for (const auto& [button, layout] :
          {std::pair{"View Enrolment List", "qvhovert"}, {"View Enrolment Register", "qvhoenrg"}}) {
         clerk.press(button);
+        const bool withRegionalNames = layout == std::string("qvhoenrg");
         EXPECT_THAT(clerk.readPreview(layout),
-                    ElementsAre(AllOf(HasSubstr("Admission Month July Year 2025"), HasSubstr("NAME05A2"))));
+                    ElementsAre(AllOf(HasSubstr("Admission Month July Year 2025"), HasSubstr("NAME05A2"),
+                                      testing::Conditional(withRegionalNames, HasSubstr("REGIONAL"), testing::_))));
         EXPECT_FALSE(clerk.visible("Grid12"));
         EXPECT_EQ(clerk.texts({"txtadyear", "txtexcmonth", "txtdiscode"}), "2026||");
     }

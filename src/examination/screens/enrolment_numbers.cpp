@@ -32,7 +32,9 @@ protected:
     virtual void afterPreview() {}
 
     YearAndMonth batch() const { return {txtadyear.value(), txtexcmonth.number()}; }
-    Rows linesOf(const List<tbentran>& students) const { return inCurrentOrder(enrolmentLines(tables, students)); }
+    Rows linesOf(const List<tbentran>& students, Names names = Names::Both) const {
+        return inCurrentOrder(enrolmentLines(tables, students, names));
+    }
 
     QString mtital;
     YearBox txtadyear{this, "txtadyear", "Admission Year"};
@@ -62,7 +64,7 @@ public:
             const Numbered run =
                 busy("Generating Enrolment No .... ", [&] { return giveEnrolmentNumbers(office, batch()); });
             mtital = batchTitle(txtexcmonth.value(), txtadyear.value());
-            showRun(linesOf(run.students), run);
+            showRun(linesOf(run.students, Names::English), run);
         });
         offerPreviews();
     }
