@@ -266,6 +266,13 @@ TEST_F(Documents, LettersCountForEachAddressee) {
         EXPECT_THAT(letters[0], AllOf(HasSubstr("held in June 2026"), HasSubstr(each.total)));
         clerk.press("Exit");
     }
+
+    // Without a month, December's result joins the lines of June.
+    const auto wholeYear = results::letterLines(tables, results::Addressee::Region, {.exyear = 2026});
+    EXPECT_THAT(pagesOf(results::reports::qvflregr(office, wholeYear)),
+                ElementsAre(AllOf(HasSubstr("Result of the examinations held in 2026"),
+                                  HasSubstr("result of the above examinations."), HasSubstr("02 COAST 1 1 1 1 0"),
+                                  HasSubstr("01 HILLS 6 3 4 3 1"), HasSubstr("Total 7 4 5 4 1"))));
 }
 
 TEST_F(Documents, ALongLetterLosesNoLineAndIsSignedOnce) {

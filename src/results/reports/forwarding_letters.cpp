@@ -102,13 +102,15 @@ private:
             address += wording_.streetAddress(to.addresseeCode);
         address.removeAll(QString());
         page.text(strip(box, 33, 35).adjusted(0, 0, -30, 0), address.join('\n'), prose);
-        page.text(strip(box, 69, 8), "Subject: Result of the examination held in " + examinationOf(to),
+        // Asked for without a month, the counts cover every examination of the year.
+        const QString examination = to.excmonth.isBlank() ? "examinations" : "examination";
+        page.text(strip(box, 69, 8), "Subject: Result of the " + examination + " held in " + examinationOf(to),
                   {.size = 10.5, .bold = true, .colour = boardBlue});
         page.text(strip(box, 81, 6), "Sir / Madam,", prose);
-        const QString body = "The Board has declared the result of the above examination. The mark sheets and "
+        const QString body = "The Board has declared the result of the above %2. The mark sheets and "
                              "certificates of the students of your %1 are forwarded with this letter, in the numbers "
                              "stated below. No document is issued for a result that is withheld.";
-        page.text(strip(box, 89, 20), body.arg(wording_.addressee), prose);
+        page.text(strip(box, 89, 20), body.arg(wording_.addressee, examination), prose);
     }
 
     void paintClosing(Page& page, const QRectF& box, const Lines& letter) const {
