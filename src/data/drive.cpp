@@ -17,8 +17,9 @@ bool copyFile(const QString& from, const QString& to) {
     if (QFile present(to);
         present.size() == bytes.size() && present.open(QFile::ReadOnly) && present.readAll() == bytes)
         return true;
+    // Qt's commit does not see a write that fails while the buffer is flushed, and would put a torn file in place.
     QSaveFile target(to);
-    return target.open(QFile::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+    return target.open(QFile::WriteOnly) && target.write(bytes) == bytes.size() && target.flush() && target.commit();
 }
 
 } // namespace

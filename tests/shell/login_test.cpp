@@ -5,6 +5,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "ui/main_window.h"
 
 namespace zemra::test {
@@ -101,14 +104,44 @@ TEST(ShutDown, CopiesThePhotographsUnlessTheLatestLoginWasTheHeadOffices) {
     }
 }
 
+// Files may grow to `bytes` while it lives, as on a disk that is nearly full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int);
+};
+
 TEST(ShutDown, SaysSoWhenThePhotographsCannotBeCopied) {
-    TestOffice office;
-    writeFile(office.drive.photos.pathOf("P1.JPG"), "picture");
-    QDir().rmdir(office.drive.photosOut.path());
-    Clerk clerk(office);
-    clerk.open(shell::serve);
-    clerk.press("Exit");
-    EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("photographs into \\DEVORIZO\\PHOTO\\"));
+    for (const bool diskFull : {false, true}) {
+        TestOffice office;
+        writeFile(office.drive.photos.pathOf("P1.JPG"), "picture");
+        if (diskFull)
+            writeFile(office.drive.photosOut.pathOf("P1.JPG"), "old");
+        else
+            QDir().rmdir(office.drive.photosOut.path());
+        Clerk clerk(office);
+        clerk.open(shell::serve);
+        const FileSizeLimit nearlyFull(diskFull ? 3 : RLIM_INFINITY);
+        clerk.press("Exit");
+        EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("photographs into \\DEVORIZO\\PHOTO\\"));
+        if (diskFull) { // the photograph sent earlier stays whole
+            EXPECT_EQ(office.files("DEVORIZO/PHOTO").at("DEVORIZO/PHOTO/P1.JPG"), "old");
+        }
+    }
 }
 
 TEST(StartUp, WithoutTheDataFolderOnlySaysSo) {
