@@ -3,6 +3,7 @@
 #include "dbf/error.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace zemra {
@@ -32,6 +33,26 @@ Drive::Drive(const QString& rootPath)
 QString Drive::defaultRoot() {
     const QString chosen = qEnvironmentVariable("ZEMRA_ROOT");
     return chosen.isEmpty() ? QDir("/").absolutePath() : chosen;
+}
+
+QString Drive::shownInMessage(const QString& message) const {
+    QString shown = message;
+    for (const auto& [folder, shownAs] : {std::pair(&scratch, QString("C:\\QVTMP")), std::pair(&root, QString())}) {
+        QString base = QDir::toNativeSeparators(folder->path());
+        while (base.endsWith('/') || base.endsWith('\\'))
+            base.chop(1);
+        // A path stands at the start of the message or after a blank, so that "and/or" is left alone.
+        const QRegularExpression path(R"((?<!\S))" + QRegularExpression::escape(base) + R"(([/\\]\S*))");
+        for (qsizetype from = 0;;) {
+            const QRegularExpressionMatch match = path.match(shown, from);
+            if (!match.hasMatch())
+                break;
+            const QString named = shownAs + QString(match.captured(1)).replace('/', '\\');
+            shown.replace(match.capturedStart(), match.capturedLength(), named);
+            from = match.capturedStart() + named.size();
+        }
+    }
+    return shown;
 }
 
 void Drive::createFolders() const {

@@ -19,6 +19,9 @@ struct Drive {
     QString picture(const QString& storedPath) const;
     // Puts the photographs beside the exchange files, to be carried with them.
     void copyPhotographsOut(const Progress& progress = {}) const;
+    // A message with the files of this drive named as the board writes them (\ZEMRA\tbhalltk.dbf), not by the
+    // machine's own path.
+    QString shownInMessage(const QString& message) const;
 
     dbf::Folder root;
     dbf::Folder mdirname;   // \ZEMRA\      the tables

@@ -106,7 +106,7 @@ bool MainWindow::attempt(const std::function<void()>& work) {
     } catch (const Refusal& refusal) {
         inform(this, refusal.what());
     } catch (const std::exception& failure) {
-        showFailure(this, failure.what());
+        showFailure(this, office.drive.shownInMessage(failure.what()));
     }
     return false;
 }

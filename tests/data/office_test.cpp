@@ -79,6 +79,20 @@ TEST(Office, TakesItsCodesFromTheSettings) {
     EXPECT_THROW(start("head_office_code=\n"), dbf::Error);
 }
 
+TEST(Drive, NamesItsFilesInMessagesAsTheBoardWritesThem) {
+    for (const QString root : {"/srv/zemra drive", "/"}) {
+        const Drive drive(root);
+        const QString base = root == "/" ? "" : root;
+        EXPECT_EQ(drive.shownInMessage("Cannot write " + base + "/ZEMRA/tbhalltk.dbf.draft\nNo space left on device"),
+                  "Cannot write \\ZEMRA\\tbhalltk.dbf.draft\nNo space left on device");
+        EXPECT_EQ(drive.shownInMessage(base + "/QVTMP/qvexcel.xlsx and " + base + "/KELIMPORT/01_DI1.dbf"),
+                  "C:\\QVTMP\\qvexcel.xlsx and \\KELIMPORT\\01_DI1.dbf");
+        EXPECT_EQ(drive.shownInMessage("Either and/or, as \\ZEMRA\\ says"), "Either and/or, as \\ZEMRA\\ says");
+    }
+    EXPECT_EQ(Drive("/srv/zemra").shownInMessage("Cannot read /srv/zemraX/a /srv/other/b"),
+              "Cannot read /srv/zemraX/a /srv/other/b");
+}
+
 TEST(AuditCopy, KeepsTheOldValuesButNoSeatNumber) {
     TestOffice office;
     const Tables& tables = office.tables;
