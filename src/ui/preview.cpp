@@ -1,11 +1,13 @@
 #include "ui/preview.h"
 
 #include <QAbstractScrollArea>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace zemra::ui {
@@ -163,18 +165,29 @@ void Preview::printThroughDialog() {
 void printPages(MainWindow& window, const report::Report& report, QPrinter& printer, int first, int last) {
     if (first > last)
         throw Refusal("The Report Has No Such Pages ..... ");
+    // Qt ends a PDF that stopped halfway as if it were whole, so one that fails is removed. A file that cannot be
+    // opened is left as it was.
+    const QString output = printer.outputFileName();
+    if (QFile file(output); !output.isEmpty() && !file.open(QFile::WriteOnly | QFile::Append))
+        throw dbf::Error(QString("Cannot print to %1\n%2").arg(QDir::toNativeSeparators(output), file.errorString()));
+    auto discard = qScopeGuard([&] {
+        if (!output.isEmpty())
+            QFile::remove(output);
+    });
+
     const ProgressWindow working(window, "Printing .... ");
     printer.setFullPage(true);
     report.print(printer, first, last, [&](int index) {
         working.progress.report([&] { return QString("Printing Page %1 of %2").arg(index + 1).arg(last + 1); });
     });
     // Qt does not notice when a disk fills up under a PDF.
-    QFile pdf(printer.outputFileName());
-    const bool cutShort = !pdf.fileName().isEmpty()
+    QFile pdf(output);
+    const bool cutShort = !output.isEmpty()
                           && !(pdf.open(QFile::ReadOnly) && pdf.seek(std::max<qint64>(0, pdf.size() - 16))
                                && pdf.readAll().contains("%%EOF"));
     if (cutShort || printer.printerState() == QPrinter::Error)
-        throw dbf::Error("Printing failed. " + pdf.fileName());
+        throw dbf::Error("Printing failed. " + output);
+    discard.dismiss();
 }
 
 } // namespace zemra::ui

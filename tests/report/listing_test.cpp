@@ -72,17 +72,27 @@ TEST(Preview, PaintsOnlyThePageInViewAndPrintsARange) {
     clerk.type("txtpage", "500\r");
     EXPECT_THAT(painted, ElementsAre(1, 2, 500, 100'000));
 
-    const auto printTo = [&](const QString& path) {
+    const auto printTo = [&](const QString& path, const Report& report) {
         clerk.open([&, path](ui::MainWindow& window) {
             QPrinter printer;
             printer.setOutputFileName(path);
-            ui::printPages(window, numbers, printer, 6, 7);
+            ui::printPages(window, report, printer, 6, 7);
         });
     };
-    printTo(office.root() + "/range.pdf");
+    printTo(office.root() + "/range.pdf", numbers);
     EXPECT_THAT(pagesOfPdf(office.root() + "/range.pdf"), ElementsAre(HasSubstr("Sheet 7."), HasSubstr("Sheet 8.")));
-    printTo(office.root() + "/no folder/range.pdf");
+    printTo(office.root() + "/no folder/range.pdf", numbers);
     EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("Cannot print"));
+
+    // A page that cannot be painted leaves no file that would pass for the report, nor one of the same name before.
+    const Report damaged = sheets("damaged", {}, 10, [](Page& page, const QRectF& box, size_t item) {
+        if (item == 7)
+            throw dbf::Error("The field regname holds the damaged value \"?\".");
+        page.text(box, "Sheet");
+    });
+    printTo(office.root() + "/range.pdf", damaged);
+    EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("damaged value"));
+    EXPECT_FALSE(QFile::exists(office.root() + "/range.pdf"));
 }
 
 } // namespace
