@@ -3,12 +3,15 @@
 #include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QScrollBar>
+
+#include <filesystem>
 
 namespace zemra::ui {
 
@@ -165,14 +168,23 @@ void Preview::printThroughDialog() {
 void printPages(MainWindow& window, const report::Report& report, QPrinter& printer, int first, int last) {
     if (first > last)
         throw Refusal("The Report Has No Such Pages ..... ");
-    // Qt ends a PDF that stopped halfway as if it were whole, so one that fails is removed. A file that cannot be
-    // opened is left as it was.
+    // Qt ends a PDF that stopped halfway as if it were whole, so one that fails is removed, and one of the same name
+    // from before with it, lest it pass for this report. A file that cannot be written is left as it was. The pages
+    // go to a draft beside it, so that a kill or a power cut leaves no cut-short file under the report's name.
     const QString output = printer.outputFileName();
-    if (QFile file(output); !output.isEmpty() && !file.open(QFile::WriteOnly | QFile::Append))
+    const QString draft = output.isEmpty() ? QString() : output + ".part";
+    if (QFile file(draft);
+        !output.isEmpty()
+        && ((QFileInfo::exists(output) && !QFileInfo(output).isWritable()) || !file.open(QFile::WriteOnly)))
         throw dbf::Error(QString("Cannot print to %1\n%2").arg(QDir::toNativeSeparators(output), file.errorString()));
+    if (!output.isEmpty())
+        printer.setOutputFileName(draft);
     auto discard = qScopeGuard([&] {
-        if (!output.isEmpty())
-            QFile::remove(output);
+        if (output.isEmpty())
+            return;
+        printer.setOutputFileName(output);
+        QFile::remove(draft);
+        QFile::remove(output);
     });
 
     const ProgressWindow working(window, "Printing .... ");
@@ -181,12 +193,20 @@ void printPages(MainWindow& window, const report::Report& report, QPrinter& prin
         working.progress.report([&] { return QString("Printing Page %1 of %2").arg(index + 1).arg(last + 1); });
     });
     // Qt does not notice when a disk fills up under a PDF.
-    QFile pdf(output);
+    QFile pdf(draft);
     const bool cutShort = !output.isEmpty()
                           && !(pdf.open(QFile::ReadOnly) && pdf.seek(std::max<qint64>(0, pdf.size() - 16))
                                && pdf.readAll().contains("%%EOF"));
+    pdf.close();
     if (cutShort || printer.printerState() == QPrinter::Error)
-        throw dbf::Error("Printing failed. " + output);
+        throw dbf::Error("Printing failed. " + QDir::toNativeSeparators(output));
+    if (std::error_code error; !output.isEmpty()) {
+        std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(output).toStdString(), error);
+        if (error)
+            throw dbf::Error(QString("Cannot print to %1\n%2")
+                                 .arg(QDir::toNativeSeparators(output), QString::fromStdString(error.message())));
+        printer.setOutputFileName(output);
+    }
     discard.dismiss();
 }
 

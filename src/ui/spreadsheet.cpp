@@ -7,6 +7,8 @@
 #include <QStorageInfo>
 #include <xlsxwriter.h>
 
+#include <filesystem>
+
 namespace zemra::ui {
 namespace {
 
@@ -16,10 +18,12 @@ constexpr lxw_row_t rowsBeforeTotals = 2;
 
 class Workbook {
 public:
-    explicit Workbook(QString path) : path_(std::move(path)), folder_(QFile::encodeName(QFileInfo(path_).path())) {
+    // The workbook is packed into a draft beside it, so that a kill or a power cut leaves none cut short.
+    explicit Workbook(QString path)
+        : path_(std::move(path)), draft_(path_ + ".part"), folder_(QFile::encodeName(QFileInfo(path_).path())) {
         // Rows go to disk as they are written, so a whole state's register needs no more memory than a page of it.
         lxw_workbook_options options{.constant_memory = LXW_TRUE, .tmpdir = folder_.data()};
-        book_ = workbook_new_opt(QFile::encodeName(path_).constData(), &options);
+        book_ = workbook_new_opt(QFile::encodeName(draft_).constData(), &options);
         sheet_ = book_ ? workbook_add_worksheet(book_, "QVEXCEL") : nullptr;
         if (!sheet_)
             check(LXW_ERROR_CREATING_TMPFILE);
@@ -67,13 +71,17 @@ public:
         if (torn || (room >= 0 && room < std::ftell(rows) + otherParts))
             fail("The disk is full.");
         check(workbook_close(std::exchange(book_, nullptr)));
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(draft_).toStdString(), QFile::encodeName(path_).toStdString(), error);
+        if (error)
+            fail(QString::fromStdString(error.message()));
     }
 
 private:
     void discard() {
         if (book_) {
             workbook_close(std::exchange(book_, nullptr));
-            QFile::remove(path_);
+            QFile::remove(draft_);
         }
     }
 
@@ -84,11 +92,12 @@ private:
 
     [[noreturn]] void fail(const QString& reason) {
         discard();
-        QFile::remove(path_);
+        QFile::remove(draft_);
         throw dbf::Error(QString("Cannot write %1\n%2").arg(QDir::toNativeSeparators(path_), reason));
     }
 
     QString path_;
+    QString draft_;
     QByteArray folder_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;

@@ -81,6 +81,7 @@ TEST(Preview, PaintsOnlyThePageInViewAndPrintsARange) {
     };
     printTo(office.root() + "/range.pdf", numbers);
     EXPECT_THAT(pagesOfPdf(office.root() + "/range.pdf"), ElementsAre(HasSubstr("Sheet 7."), HasSubstr("Sheet 8.")));
+    EXPECT_FALSE(QFile::exists(office.root() + "/range.pdf.part")); // the draft became the report
     printTo(office.root() + "/no folder/range.pdf", numbers);
     EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("Cannot print"));
 
@@ -93,6 +94,7 @@ TEST(Preview, PaintsOnlyThePageInViewAndPrintsARange) {
     printTo(office.root() + "/range.pdf", damaged);
     EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("damaged value"));
     EXPECT_FALSE(QFile::exists(office.root() + "/range.pdf"));
+    EXPECT_FALSE(QFile::exists(office.root() + "/range.pdf.part"));
 }
 
 } // namespace

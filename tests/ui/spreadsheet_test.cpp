@@ -10,6 +10,7 @@
 namespace zemra::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 ui::Spreadsheet fees() {
@@ -81,6 +82,9 @@ TEST(Spreadsheet, SaysWhereItIsOrWhyItIsNot) {
         clerk.expectMessage("QVK", "View Excel Sheet");
         EXPECT_THAT(clerk.takeMessage("Information"), HasSubstr(name));
     }
+    // Each workbook was packed into a draft and then given its name.
+    EXPECT_THAT(QDir(office.drive.scratch.path()).entryList(QDir::Files),
+                ElementsAre("fees-20260305-093015-2.xlsx", "fees-20260305-093015.xlsx"));
 
     QDir(office.drive.scratch.path()).removeRecursively();
     clerk.open(exportFees);
