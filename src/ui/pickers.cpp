@@ -111,6 +111,7 @@ public:
           search_(this, member.searchLength > 0 ? capitals(member.searchLength) : asTyped(255)), list_(this) {
         setObjectName(member.name);
         setProperty("picker", true);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setWindowTitle(QString("Pop Up  (%1) ").arg(member.kind));
         resize(member.width, 400);
 

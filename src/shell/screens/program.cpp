@@ -6,6 +6,7 @@
 #include "ui/messages.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace zemra::shell {
 namespace {
@@ -45,7 +46,12 @@ int qvmain(const QString& root) {
         MainWindow window(office);
         // The desktop session is ending.
         QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window, &MainWindow::quit);
-        window.show();
+        // On a screen of 1024 x 768 the window's frame and the desktop's panels would push the buttons off its foot.
+        const QSize room = window.screen()->availableSize();
+        if (room.width() < window.width() + 32 || room.height() < window.height() + 64)
+            window.showMaximized();
+        else
+            window.show();
         window.activateWindow();
         serve(window);
         return EXIT_SUCCESS;
