@@ -69,7 +69,7 @@ StudentRun importStudents(Office& office, const Sender& sender) {
 QString importCentres(Office& office, const QString& discode) {
     const Tables& tables = office.tables;
     const dbf::Folder& folder = office.drive.mdirimptmp;
-    CentreSet set = readCentreSet(folder, discode);
+    CentreSet set = readCentreSet(folder, discode, tables);
 
     QStringList leftOut;
     office.transact([&](Transaction& transaction) {

@@ -29,7 +29,8 @@ bool hasOwnFormId(const tbentran& student) {
 }
 
 // A row's own district or region code is only what the sender wrote; where the institute master knows its institute,
-// that must be the sender's too, or a district could overwrite the students of another one under their form ids.
+// that must be the sender's too, or a district could overwrite the students of another one under their form ids, or
+// seat another district's institute at a centre of its own.
 template <class Row, class Key>
 void checkInstitutes(const List<Row>& rows, const Index<tbintmst>& institutes, const Sender& sender,
                      const QString& shownFile, const QString& called, Key Row::*key) {
@@ -57,11 +58,15 @@ StudentSet readStudentSet(const dbf::Folder& folder, const Sender& sender, const
     return {students, dbf::readForeign<tbentran2>(folder, names.papers), fees};
 }
 
-CentreSet readCentreSet(const dbf::Folder& folder, const QString& discode) {
+CentreSet readCentreSet(const dbf::Folder& folder, const QString& discode, const Tables& tables) {
     const CentreFiles::Names names(discode);
     const Sender district{Role::District, discode};
-    return {readOwned(folder, names.centres, district, "Exam center", &tbexcent::excecode),
-            dbf::readForeign<tbexcent2>(folder, names.assignments),
+    const auto centres = readOwned(folder, names.centres, district, "Exam center", &tbexcent::excecode);
+    // An assignment names no district of its own, only its institute.
+    const auto assignments = dbf::readForeign<tbexcent2>(folder, names.assignments);
+    checkInstitutes(assignments, Index(tables.intmst.all(), &tbintmst::inscode), district,
+                    folder.shown(names.assignments), "exam center", &tbexcent2::excecode);
+    return {centres, assignments,
             readOwned(folder, names.packets, district, "The packet row of course", &tbqupack::coucode)};
 }
 

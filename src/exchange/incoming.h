@@ -9,6 +9,6 @@
 namespace zemra::exchange {
 
 StudentSet readStudentSet(const dbf::Folder& folder, const Sender& sender, const Tables& tables);
-CentreSet readCentreSet(const dbf::Folder& folder, const QString& discode);
+CentreSet readCentreSet(const dbf::Folder& folder, const QString& discode, const Tables& tables);
 
 } // namespace zemra::exchange

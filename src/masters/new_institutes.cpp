@@ -5,6 +5,10 @@
 namespace zemra::masters {
 namespace {
 
+QString courseFile(const QString& discode) {
+    return discode + "_ICM.dbf";
+}
+
 template <class Row>
 List<Row> readFromDistrict(const Office& office, const QString& file) {
     return dbf::readForeign<Row>(office.drive.mdirimptmp, file, dbf::layoutOf<Row>(), dbf::LongText::Cut);
@@ -81,16 +85,31 @@ QString instituteFile(const QString& discode) {
 
 ProposalImport importProposal(Office& office, const QString& discode) {
     const auto institutes = readFromDistrict<ProposedInstitute>(office, instituteFile(discode));
-    const auto courses = readFromDistrict<tbintcou>(office, discode + "_ICM.dbf");
+    const auto courses = readFromDistrict<tbintcou>(office, courseFile(discode));
+    const QString shownInstitutes = office.drive.mdirimptmp.shown(instituteFile(discode));
     for (const ProposedInstitute& institute : institutes)
         if (institute.discode != discode)
-            throw foreignRow(office.drive.mdirimptmp.shown(instituteFile(discode)),
-                             "Institute " + institute.inscode.str(), "district", institute.discode.str(), discode);
+            throw foreignRow(shownInstitutes, "Institute " + institute.inscode.str(), "district",
+                             institute.discode.str(), discode);
+    // A course is listed for sanction under its own district code.
+    for (const tbintcou& course : courses)
+        if (course.discode != discode)
+            throw foreignRow(office.drive.mdirimptmp.shown(courseFile(discode)),
+                             "The course " + course.coucode.str() + " of institute " + course.inscode.str(), "district",
+                             course.discode.str(), discode);
 
     const QDateTime now = office.now();
     const Table<ImportedInstitute> runCopy(office.store, office.drive.mdirtemp,
                                            runCopyName("IMP" + discode + "INT", now));
     const RunCounts counts = office.transact([&](Transaction& transaction) {
+        // Staging knows a proposal by its provisional code alone, so a code that another district has staged would
+        // take over that district's proposal and its courses.
+        const Index proposals(office.tables.newint.all(), &tbnewint::inscode);
+        for (const ProposedInstitute& institute : institutes)
+            if (const tbnewint* held = proposals.find(institute.inscode);
+                held && !held->discode.isBlank() && held->discode != discode)
+                throw foreignRow(shownInstitutes, "The provisional code " + institute.inscode.str(), "district",
+                                 held->discode.str(), discode);
         const RunCounts staged = stage(transaction, office.tables, institutes, courses);
         transaction.createIfMissing(runCopy);
         for (const ProposedInstitute& institute : institutes)

@@ -344,6 +344,8 @@ TEST(Import, RefusesADamagedOrForeignSetWholeAndWritesNothing) {
         {region, "01_RODD.dbf", inLastRow("regcode", "02"), "region \"02\""},
         {{}, "exct101.dbf", inLastRow("discode", "02"), "Exam center C0101 belongs to district \"02\""},
         {{}, "exct201.dbf", cut, "cut short"},
+        // Under a centre of its own, an institute of another district, which would be seated twice.
+        {{}, "exct201.dbf", inLastRow("inscode", "020001"), "The institute 020001 of exam center"},
         {{}, "qupp01.dbf", inLastRow("discode", "02"), "district \"02\""},
         {{}, "qupp01.dbf", remove, "missing"}};
     for (const Case& each : cases) {

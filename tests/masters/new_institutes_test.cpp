@@ -145,6 +145,13 @@ TEST(NewInstituteImport, WritesNothingFromFilesThatAreWrong) {
     expectRefusal("05_ICM.dbf.*lacks the field discode");
     send<tbintcou>(office, "05_ICM.dbf", {});
     expectRefusal("05_INT.dbf.*P2 belongs to district \"06\"");
+    send<SentInstitute>(office, "05_INT.dbf", {{"P1", "05"}});
+    send<tbintcou>(office, "05_ICM.dbf", {{"P1", "06", "", "", "C1", 10}});
+    expectRefusal("05_ICM.dbf.*course C1 of institute P1 belongs to district \"06\"");
+    // Another district's proposal under the same provisional code, which the import would take over.
+    send<tbintcou>(office, "05_ICM.dbf", {});
+    office.add(office.tables.newint, {proposal("P1", "06")});
+    expectRefusal("05_INT.dbf.*provisional code P1 belongs to district \"06\"");
 
     clerk.type("txtdiscode", "06\r\r");
     clerk.expectMessage("Information", "Copy The District Exported File In \\KELIMPORT Folder Then Try Again .....");
