@@ -91,9 +91,9 @@ ProposalImport importProposal(Office& office, const QString& discode) {
         if (institute.discode != discode)
             throw foreignRow(shownInstitutes, "Institute " + institute.inscode.str(), "district",
                              institute.discode.str(), discode);
-    // A course is listed for sanction under its own district code.
+    // A course is listed for sanction under its own district code. One without a code is listed nowhere, as before.
     for (const tbintcou& course : courses)
-        if (course.discode != discode)
+        if (!course.discode.isBlank() && course.discode != discode)
             throw foreignRow(office.drive.mdirimptmp.shown(courseFile(discode)),
                              "The course " + course.coucode.str() + " of institute " + course.inscode.str(), "district",
                              course.discode.str(), discode);
