@@ -2,6 +2,7 @@
 
 #include "ui/form.h"
 #include "ui/messages.h"
+#include "ui/type_ahead.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -142,13 +143,9 @@ bool ProgressWindow::eventFilter(QObject* /*watched*/, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::Shortcut:
     case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
         return true;
     default:
-        return false;
+        return isPointerInput(*event);
     }
 }
 

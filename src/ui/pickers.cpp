@@ -208,13 +208,9 @@ private:
         }
         case QEvent::KeyRelease:
         case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
             return true;
         default:
-            return false;
+            return isPointerInput(*event);
         }
     }
 

@@ -20,6 +20,19 @@ void handOn(const MainWindow& window, QEvent& key) {
 
 } // namespace
 
+bool isPointerInput(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TypeAhead::TypeAhead(MainWindow& window, QObject* parent) : QObject(parent), window_(window) {
     qApp->installEventFilter(this);
 }
@@ -41,11 +54,9 @@ bool TypeAhead::eventFilter(QObject* /*watched*/, QEvent* event) {
         keys_.emplace_back(event->clone());
         return true;
     case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
         return true;
     default:
-        return false;
+        return isPointerInput(*event);
     }
 }
 

@@ -23,6 +23,9 @@ private:
     std::vector<std::shared_ptr<QEvent>> keys_;
 };
 
+// A click, a double click, a turn of the wheel or a context menu: what a window that takes no input drops.
+bool isPointerInput(const QEvent& event);
+
 // Qt finds access keys only among keys that come straight from the keyboard. This serves one that was held back.
 void pressAccessKey(const MainWindow& window, const QKeySequence& key);
 
