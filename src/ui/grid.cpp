@@ -55,10 +55,12 @@ void Grid::updateGeometries() {
 bool Grid::leaveCell() {
     if (editor_.isHidden())
         return true;
+    const Typed& typed = typed_[place_.typed];
     const QString before = currentIndex().data().toString();
     bool stored = false;
-    form.mainWindow.attempt([&] { stored = typed_[place_.typed].store(place_.row, editor_.text().trimmed()); });
-    if (const QString after = currentIndex().data().toString(); after != before)
+    form.mainWindow.attempt([&] { stored = typed.store(place_.row, editor_.text().trimmed()); });
+    if (const QString after = currentIndex().data().toString();
+        after != before || (!stored && typed.refused == ShowsLine))
         editor_.setText(after);
     editor_.selectAll();
     viewport()->update();

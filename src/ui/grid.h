@@ -41,6 +41,8 @@ class Grid : public TableView, public Control {
 public:
     // Whether Enter stops in a typed column; Tab always does.
     enum Stop { EnterAndTab, TabOnly };
+    // What a typed cell shows when its rule refuses: the refused text, to be mended, or what the rule left in the line.
+    enum Refused { KeepsText, ShowsLine };
 
     Grid(Form* owner, const QString& name);
 
@@ -52,6 +54,7 @@ protected:
         Input input;
         std::function<bool(size_t row, const QString& text)> store;
         Stop stop;
+        Refused refused;
     };
 
     void showTable(report::Tabulation table);
@@ -127,10 +130,12 @@ public:
 
     // Typed columns are given from left to right. `store` runs when the user leaves the cell: it puts the text into
     // the line, or refuses by returning false or throwing a Refusal. The focus then stays in the cell, which keeps
-    // the text unless `store` changed the line's value.
-    void typed(int column, Input input, std::function<bool(Line&, const QString&)> store, Stop stop = EnterAndTab) {
+    // the text unless `store` changed the line's value, or the column `ShowsLine`.
+    void typed(int column, Input input, std::function<bool(Line&, const QString&)> store, Stop stop = EnterAndTab,
+               Refused refused = KeepsText) {
         addTyped({column, std::move(input),
-                  [this, store](size_t row, const QString& text) { return store(lines_.at(row), text); }, stop});
+                  [this, store](size_t row, const QString& text) { return store(lines_.at(row), text); }, stop,
+                  refused});
     }
 
     // A double click in the first column, or Enter.

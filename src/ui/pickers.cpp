@@ -175,9 +175,31 @@ private:
             list_.setFocus();
             return true;
         }
-        if (isEnter(key))
+        if (isEnter(key)) {
             choose();
-        return isEnter(key) || key.key() == Qt::Key_Escape;
+            return true;
+        }
+        // The list has no keyboard search: once it has the keyboard, only its arrows and page keys move it, and Tab
+        // leaves it. Esc and every other key do nothing.
+        if (watched == &list_)
+            return !movesInList(key);
+        return key.key() == Qt::Key_Escape;
+    }
+
+    static bool movesInList(const QKeyEvent& key) {
+        switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            return false;
+        }
     }
 
     List<Pick> choices_;

@@ -295,6 +295,28 @@ TEST_F(Enrolment, ReExamDetailsAreCheckedSavedAndSurviveTheCourseBox) {
     EXPECT_THAT(lines(tables.entran2.audit, &P::exseatno, &P::marksobt), ElementsAre("|0", "S2|0", "|0", "|0"));
 }
 
+TEST_F(Enrolment, ARefusedClearedFlagLeavesItsCellBlankWhateverTheCellHeld) {
+    clerk.open(openExStudentForm, "070001");
+    fillRequired();
+    clerk.key(Qt::Key_R, Qt::AltModifier);
+    const auto refused = [&] {
+        clerk.expectMessage("Information", "Subject Clear Value Should Be Y or N .......");
+        EXPECT_EQ(clerk.currentCell("Grid11"), std::pair(0, 2));
+        EXPECT_EQ(clerk.typing(), "");
+        EXPECT_EQ(clerk.rows("Grid11").front(), "1|ARC|||0|0|0");
+    };
+    clerk.keys("x\r");
+    refused();
+    clerk.keys("\r");
+    refused();
+    clerk.keys("y\r");
+    clerk.key(Qt::Key_Backtab);
+    clerk.keys("q\r");
+    refused();
+    clerk.keys("n\r");
+    EXPECT_EQ(clerk.currentCell("Grid11"), std::pair(0, 3));
+}
+
 TEST_F(Enrolment, TheMenuHandsItsInstituteToEachForm) {
     clerk.logIn(office.settings.headOfficeCode);
     clerk.press("Enrolment");

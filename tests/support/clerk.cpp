@@ -268,6 +268,11 @@ QString Clerk::text(const QString& box, Here here) const {
     return find(box, here).property("text").toString();
 }
 
+QString Clerk::typing(Here here) const {
+    front(here);
+    return focusWidget(here).property("text").toString();
+}
+
 QString Clerk::texts(const QStringList& boxes, Here here) const {
     QStringList all;
     for (const QString& box : boxes)

@@ -60,6 +60,8 @@ public:
     // The name of the control with the focus; for a cell, its grid's.
     QString focus(Here here = Here::current()) const;
     QString text(const QString& box, Here here = Here::current()) const;
+    // What the box or the cell with the focus holds.
+    QString typing(Here here = Here::current()) const;
     // The texts of several boxes: "01|NORTH"
     QString texts(const QStringList& boxes, Here here = Here::current()) const;
     bool enabled(const QString& captionOrName, Here here = Here::current()) const;

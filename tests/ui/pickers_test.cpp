@@ -47,5 +47,39 @@ TEST(Pickers, EachListsItsOwnRowsInItsOwnOrder) {
     }
 }
 
+// Typed as a new user would: "Ju" and Enter put the list on June, and a further letter, which the search box no longer
+// takes, must not move the list to September.
+TEST(Pickers, OnceTheListHasTheKeyboardOnlyItsArrowsPageKeysAndEnterDoAnything) {
+    TestOffice office;
+    Clerk clerk(office);
+    clerk.open([](MainWindow& window) { window.open<OnePicker>(Picker::qvmotpu, PickerScope()); });
+    clerk.keys("Ju\r");
+    EXPECT_EQ(clerk.focus(), "GrdPopUp");
+    EXPECT_EQ(clerk.currentCell("GrdPopUp"), std::pair(5, 0));
+
+    clerk.keys("s 9\b");
+    for (const auto& [key, modifiers] :
+         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_Space, Qt::ControlModifier},
+                                                                {Qt::Key_A, Qt::ControlModifier},
+                                                                {Qt::Key_Home, Qt::ControlModifier},
+                                                                {Qt::Key_End, Qt::ControlModifier},
+                                                                {Qt::Key_Delete, {}},
+                                                                {Qt::Key_Escape, {}}})
+        clerk.key(key, modifiers);
+    EXPECT_EQ(clerk.form(), "qvmotpu");
+    EXPECT_EQ(clerk.focus(), "GrdPopUp");
+    EXPECT_EQ(clerk.currentCell("GrdPopUp"), std::pair(5, 0));
+    EXPECT_EQ(clerk.text("TxtPopUp1"), "Ju");
+    clerk.keys("\r");
+    EXPECT_EQ(clerk.text("box"), "June");
+
+    clerk.keys("j\r");
+    clerk.key(Qt::Key_PageDown);
+    clerk.key(Qt::Key_Up);
+    clerk.key(Qt::Key_Up);
+    clerk.keys("\r");
+    EXPECT_EQ(clerk.text("box"), "October");
+}
+
 } // namespace
 } // namespace zemra::test

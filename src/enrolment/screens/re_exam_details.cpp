@@ -27,7 +27,7 @@ public:
                         {" Exam Month ", &tbentran2::pexmonth},
                         {" Exam Year ", &tbentran2::pexyear},
                         {" Marks Obtained ", &tbentran2::marksobt}});
-        typed(2, capitals(1), enterCleared);
+        typed(2, capitals(1), enterCleared, Grid::ShowsLine); // a refused flag is blanked
         typed(3, capitals(10), [](tbentran2& paper, const QString& seat) { paper.exseatno = seat; });
         typed(4, digits(2), [](tbentran2& paper, const QString& month) { enterMonth(paper, month.toInt()); });
         typed(5, digits(4), [](tbentran2& paper, const QString& year) { enterYear(paper, year.toInt()); });
@@ -40,11 +40,13 @@ public:
     }
 
 private:
-    void typed(int column, Input input, void (*enter)(tbentran2&, const QString&)) {
-        Grid11.typed(column, std::move(input), [enter](tbentran2& paper, const QString& text) {
+    void typed(int column, Input input, void (*enter)(tbentran2&, const QString&),
+               Grid::Refused refused = Grid::KeepsText) {
+        const auto store = [enter](tbentran2& paper, const QString& text) {
             enter(paper, text);
             return true;
-        });
+        };
+        Grid11.typed(column, std::move(input), store, Grid::EnterAndTab, refused);
     }
 
     static Grid::Colours coloursOf(const tbentran2& paper, int column) {
