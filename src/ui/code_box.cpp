@@ -53,6 +53,10 @@ CodeKind CodeKind::locked() const {
     return with(*this, &CodeKind::typed, false);
 }
 
+CodeKind CodeKind::keepingName() const {
+    return with(*this, &CodeKind::keepsName, true);
+}
+
 CodeKind regionCode() {
     return kindOf("reg", "Region", &Tables::regmst, &tbregion::regcode, &tbregion::regname);
 }
@@ -84,14 +88,20 @@ CodeBox::CodeBox(Form* owner, CodeKind kind)
         const bool known = isEmpty() || kind_.nameOf(form.office.tables, value());
         if (!known)
             form.inform(kind_.notFound);
-        setValue(known ? value() : QString());
+        const QString code = known ? value() : QString();
+        show(code, kind_.keepsName && code.isEmpty());
         return known;
     });
 }
 
 void CodeBox::setValue(const QString& code) {
+    show(code, false);
+}
+
+void CodeBox::show(const QString& code, bool keepName) {
     setText(code);
-    name.setValue(isEmpty() ? QString() : kind_.nameOf(form.office.tables, code).value_or(QString()));
+    if (!keepName)
+        name.setValue(isEmpty() ? QString() : kind_.nameOf(form.office.tables, code).value_or(QString()));
     if (follow_)
         follow_();
 }

@@ -17,6 +17,7 @@ struct CodeKind {
     QString notFound;
     Lookup nameOf;
     bool typed = true;
+    bool keepsName = false;
 
     CodeKind named(QString boxName) const;
     CodeKind labelled(QString text) const;
@@ -26,6 +27,9 @@ struct CodeKind {
     CodeKind among(Lookup lookup) const;
     // Only ever shown, never typed.
     CodeKind locked() const;
+    // Leaving the box changes its name only when a code is found: a refused code and an empty one leave the name
+    // that was shown.
+    CodeKind keepingName() const;
 };
 
 // Each says "<Kind> Code Not Found ..... " unless told otherwise.
@@ -35,7 +39,8 @@ CodeKind talukaCode();
 CodeKind instituteCode(); // labelled "Institution Code"
 CodeKind courseCode();
 
-// A code with its name in a locked box beside it. It may stay empty; an unknown code is refused and emptied.
+// A code with its name in a locked box beside it. It may stay empty; an unknown code is refused and emptied, and
+// so is its name unless the kind is `keepingName()`.
 class CodeBox : public Box {
 public:
     CodeBox(Form* owner, CodeKind kind);
@@ -53,6 +58,8 @@ protected:
     Control* companion() override { return &name; }
 
 private:
+    void show(const QString& code, bool keepName);
+
     CodeKind kind_;
     std::function<void()> follow_;
 };

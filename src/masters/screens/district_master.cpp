@@ -48,7 +48,7 @@ private:
     void remove() override { deleteDistrict(office, txtdiscode.value()); }
 
     Index<tbregion> regions_;
-    CodeBox txtregcode{this, regionCode()};
+    CodeBox txtregcode{this, regionCode().keepingName()};
     Box txtdiscode{this, "txtdiscode", "District Code", capitals(2)};
     Box txtdisname{this, "txtdisname", "District Name", capitals(25)};
     ListGrid<tbdistrict> Grid11{this, "Grid11"};

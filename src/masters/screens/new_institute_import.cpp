@@ -10,7 +10,7 @@ using namespace ui;
 class qvimpint : public ListingRunForm<ImportedInstitute> {
 public:
     explicit qvimpint(MainWindow& window)
-        : ListingRunForm(window, "qvimpint", "Import New Institute Data ", districtCode(), "&Import Data",
+        : ListingRunForm(window, "qvimpint", "Import New Institute Data ", districtCode().keepingName(), "&Import Data",
                          {{" Institute Code ", &ImportedInstitute::inscode},
                           {" Region ", &ImportedInstitute::regcode},
                           {" District ", &ImportedInstitute::discode},

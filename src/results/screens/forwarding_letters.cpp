@@ -18,12 +18,17 @@ struct Variant {
     decltype(&reports::qvflinsr) layout;
 };
 
+// Of the three, only the region's box keeps the name shown when a code is refused.
+CodeKind regionKeepingName() {
+    return regionCode().keepingName();
+}
+
 constexpr Variant qvflins{"qvflins",     Addressee::Institute, "Institute",      "Course",
                           instituteCode, &Selection::inscode,  reports::qvflinsr};
 constexpr Variant qvfldis{"qvfldis",           Addressee::District, "District", "Institute", masters::districtFilter,
                           &Selection::discode, reports::qvfldisr};
-constexpr Variant qvflreg{"qvflreg",  Addressee::Region,   "Region",         "District",
-                          regionCode, &Selection::regcode, reports::qvflregr};
+constexpr Variant qvflreg{"qvflreg",         Addressee::Region,   "Region",         "District",
+                          regionKeepingName, &Selection::regcode, reports::qvflregr};
 
 Columns<LetterLine> columnsOf(const Variant& variant) {
     const auto heading = [](const char* noun, const char* what) { return QString(" %1 %2 ").arg(noun, what); };
