@@ -126,15 +126,20 @@ bool textFits(QStringView text, size_t width) {
     return encodeText(text).size() <= width;
 }
 
+QStringView cutBetweenCharacters(QStringView text, qsizetype length) {
+    if (text.size() <= length)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(std::max<qsizetype>(length, 0));
+    return text.first(characters.isAtBoundary() ? characters.position()
+                                                : std::max<qsizetype>(characters.toPreviousBoundary(), 0));
+}
+
 bool writeText(QStringView text, std::span<char> field) {
     std::string bytes = encodeText(text);
     const bool whole = bytes.size() <= field.size();
-    if (!whole) {
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-        characters.toEnd();
-        while (bytes.size() > field.size())
-            bytes = encodeText(text.first(characters.toPreviousBoundary()));
-    }
+    for (QStringView kept = text; bytes.size() > field.size();)
+        bytes = encodeText(kept = cutBetweenCharacters(text, kept.size() - 1));
     pad(bytes, field);
     return whole;
 }

@@ -25,6 +25,9 @@ QString readText(std::string_view stored);
 bool textEquals(std::string_view stored, QStringView text);
 bool textFits(QStringView text, size_t width);
 std::string encodeText(QStringView text);
+// The longest beginning of `text` of at most `length` code units that ends between characters, so that no letter
+// loses its marks and no conjunct is split.
+QStringView cutBetweenCharacters(QStringView text, qsizetype length);
 // Both cut between characters what does not fit, and return false if they had to.
 bool writeText(QStringView text, std::span<char> field);
 bool copyText(std::string_view stored, std::span<char> field);

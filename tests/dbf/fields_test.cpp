@@ -27,6 +27,27 @@ TEST(Text, KeepsAnyScriptAndCutsBetweenCharacters) {
     EXPECT_EQ((Text<"name", 3>("AB😀").str()), "AB");
 }
 
+// A conjunct goes whole or not at all: what is cut never ends on a halant that joins the letter after it.
+TEST(Text, ACutNeverLeavesABareHalant) {
+    struct Case {
+        QString text;
+        qsizetype length;
+        QString kept;
+    };
+    for (const auto& [text, length, kept] : std::vector<Case>{{"कक्षा", 3, "क"},
+                                                              {"कक्षा", 4, "क"},
+                                                              {"कक्षा", 5, "कक्षा"},
+                                                              {"अक्\u200Dष", 4, "अ"},
+                                                              {"अक्\u200Cष", 4, "अक्\u200C"},
+                                                              {"அக்கா", 3, "அ"},
+                                                              {"कमकि", 3, "कम"},
+                                                              {"ABC", 2, "AB"}}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(dbf::cutBetweenCharacters(text, length), kept);
+    }
+    EXPECT_EQ((Text<"name", 4>("कक्षा").str()), "क");
+}
+
 TEST(Text, MatchesExactlyOrAnEmptyFilter) {
     const Text<"discode", 3> code = "10";
     EXPECT_TRUE(code.matches("") && code.matches("10") && code.matches("10 "));

@@ -1,5 +1,7 @@
 #include "results/gazette.h"
 
+#include "dbf/codec.h"
+
 #include "results/reports/layouts.h"
 #include "results/reports/stationery.h"
 
@@ -28,7 +30,7 @@ QString limitsOf(const auto& paper) {
 QString shortRegionalName(const tbentran& student) {
     QStringList names{student.apsnamem.str(), student.apfnamem.str(), student.apfhnamem.str()};
     for (QString& name : names)
-        name.truncate(25);
+        name.truncate(dbf::cutBetweenCharacters(name, 25).size());
     return names.join(' ').simplified();
 }
 
