@@ -2,6 +2,8 @@
 
 #include "results/stored_result.h"
 
+#include <unordered_set>
+
 namespace zemra::results {
 namespace {
 
@@ -24,6 +26,10 @@ public:
           earlierStudentRows_(studentRows_.all(), &tbresult2::seatno, &tbresult2::enno) {}
 
     void write(const tbentran& student, const List<tbhalltk>& tickets) {
+        // A second form with the same seat and enrolment number is the same student, whose result is already
+        // written. The rows of this run show only after the commit, so it keeps its own count of them.
+        if (!writtenThisRun_.insert(key_.of(student.seatno, student.enno)).second)
+            return;
         papers_.clear();
         for (const tbhalltk& ticket : tickets)
             papers_.push_back(paperOf(ticket));
@@ -70,6 +76,8 @@ private:
     Editor<tbresult2> studentRows_;
     Index<tbresult2> earlierStudentRows_;
     std::optional<Groups<tbresult>> earlierPaperRows_;
+    std::unordered_set<std::string> writtenThisRun_;
+    dbf::Key key_;
     std::vector<Paper> papers_;
 };
 

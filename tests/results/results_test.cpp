@@ -125,6 +125,16 @@ TEST_F(Results, RowsOfAStudentWhoWasNeverMarkedAreReplaced) {
     EXPECT_THAT(lines(tables.entran, &tbentran::geresult), ElementsAre("Y"));
 }
 
+TEST_F(Results, TwoFormsOfOneSeatAndEnrolmentNumberHaveOneResult) {
+    seat("S1", {paper("MATHS", theory, 100, 35, 50), paper("SHOP", practical, 100, 50, 60)}, {.enid = "F1"});
+    office.add(tables.entran,
+               {{.enid = "F2", .enno = "ES1", .seatno = "S1"}, {.enid = "F3", .enno = "OTHER", .seatno = "S1"}});
+    process();
+    EXPECT_THAT(lines(tables.result2, &tbresult2::enid, &tbresult2::enno), ElementsAre("F1|ES1", "F3|OTHER"));
+    EXPECT_THAT(lines(tables.result, &tbresult::enid), ElementsAre("F1", "F1", "F3", "F3"));
+    EXPECT_THAT(lines(tables.entran, &tbentran::geresult), ElementsAre("Y", "Y", "Y"));
+}
+
 TEST_F(Results, ARunThatFailsResultsNobody) {
     seat("S1", {paper("MATHS", theory, 100, 35, 50)});
     seat("S2", {with(paper("MATHS", theory, 999, 35, 999), &tbhalltk::gblmarks, 1)});
