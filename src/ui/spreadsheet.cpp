@@ -170,8 +170,7 @@ void qvexcel(MainWindow& window, const QString& stem, const Spreadsheet& sheet) 
     }
     inform(&window, "View Excel Sheet", "QVK");
     if (!window.desktop.openWorkbook(path))
-        inform(&window,
-               "No spreadsheet application opened the workbook. It is saved as\n" + QDir::toNativeSeparators(path));
+        inform(&window, "No spreadsheet application opened the workbook. It is saved as\n" + folder.shown(name));
 }
 
 } // namespace zemra::ui

@@ -77,10 +77,11 @@ TEST(Spreadsheet, SaysWhereItIsOrWhyItIsNot) {
     Clerk clerk(office);
     const auto exportFees = [](ui::MainWindow& window) { ui::qvexcel(window, "fees", fees()); };
     clerk.window().desktop.openWorkbook = [](const QString&) { return false; };
-    for (const char* name : {"QVTMP/fees-20260305-093015.xlsx", "QVTMP/fees-20260305-093015-2.xlsx"}) {
+    const QString savedAs = "No spreadsheet application opened the workbook. It is saved as\nC:\\QVTMP\\";
+    for (const char* name : {"fees-20260305-093015.xlsx", "fees-20260305-093015-2.xlsx"}) {
         clerk.open(exportFees);
         clerk.expectMessage("QVK", "View Excel Sheet");
-        EXPECT_THAT(clerk.takeMessage("Information"), HasSubstr(name));
+        clerk.expectMessage("Information", savedAs + name);
     }
     // Each workbook was packed into a draft and then given its name.
     EXPECT_THAT(QDir(office.drive.scratch.path()).entryList(QDir::Files),
