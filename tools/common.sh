@@ -1,8 +1,9 @@
 # What ./run, ./test and ./bench share. Sourced from the top of the checkout.
 
+# install_packages [list...]: tools/packages.txt when no list is named.
 install_packages() {
     local missing=() package as_root=()
-    for package in $(grep -v '^#' tools/packages.txt); do
+    for package in $(cat "${@:-tools/packages.txt}" | grep -v '^#'); do
         [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0

@@ -23,12 +23,21 @@ bool copyFile(const QString& from, const QString& to) {
     return target.open(QFile::WriteOnly) && target.write(bytes) == bytes.size() && target.flush() && target.commit();
 }
 
+// Workbooks go to C:\QVTMP whichever drive holds the data. A root that is a folder, as for a trial, keeps them in it.
+QString scratchFolder(const dbf::Folder& root) {
+#ifdef Q_OS_WIN
+    if (QDir(root.path()).isRoot())
+        return "C:/QVTMP";
+#endif
+    return root.pathOf("QVTMP");
+}
+
 } // namespace
 
 Drive::Drive(const QString& rootPath)
     : root(QDir(rootPath).absolutePath(), "\\"), mdirname(root.child("ZEMRA")), photos(mdirname.child("PHOTO")),
       mdirboard(root.child("DEVORIZO")), photosOut(mdirboard.child("PHOTO")), mdirimptmp(root.child("KELIMPORT")),
-      mdirtemp(root.child("KELTEMP")), scratch(root.pathOf("QVTMP"), "C:\\QVTMP\\") {}
+      mdirtemp(root.child("KELTEMP")), scratch(scratchFolder(root), "C:\\QVTMP\\") {}
 
 QString Drive::defaultRoot() {
     const QString chosen = qEnvironmentVariable("ZEMRA_ROOT");

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace zemra::dbf {
 namespace {
@@ -35,21 +36,40 @@ QStringView withoutTrailingBlanks(QStringView text) {
     return text;
 }
 
-UConverter* converter() {
-    thread_local const std::unique_ptr<UConverter, decltype(&ucnv_close)> scsu = [] {
+// One converter for the program, taken in turns. A converter per thread would be closed as its thread ends, which
+// MinGW's runtime does after it has torn down the thread's storage.
+class Scsu {
+public:
+    Scsu() {
         UErrorCode status = U_ZERO_ERROR;
-        return std::unique_ptr<UConverter, decltype(&ucnv_close)>(ucnv_open("SCSU", &status), &ucnv_close);
-    }();
-    if (!scsu)
-        throw Error("The text converter (SCSU) is not installed.");
-    return scsu.get();
+        converter_.reset(ucnv_open("SCSU", &status));
+    }
+
+    template <typename Use>
+    auto operator()(Use use) {
+        if (!converter_)
+            throw Error("The text converter (SCSU) is not installed.");
+        const std::lock_guard turn(mutex_);
+        return use(converter_.get());
+    }
+
+private:
+    std::mutex mutex_;
+    std::unique_ptr<UConverter, decltype(&ucnv_close)> converter_{nullptr, &ucnv_close};
+};
+
+Scsu& scsu() {
+    static Scsu shared;
+    return shared;
 }
 
 QString expand(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size() * 2 + 1), Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    const int length = ucnv_toUChars(converter(), reinterpret_cast<UChar*>(text.data()), int(text.size()), bytes.data(),
-                                     int(bytes.size()), &status);
+    const int length = scsu()([&](UConverter* converter) {
+        return ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), int(text.size()), bytes.data(),
+                             int(bytes.size()), &status);
+    });
     if (U_FAILURE(status))
         return QChar(QChar::ReplacementCharacter);
     text.truncate(length);
@@ -59,8 +79,9 @@ QString expand(std::string_view bytes) {
 std::string compress(QStringView text) {
     std::string bytes(text.size() * 4 + 8, '\0');
     UErrorCode status = U_ZERO_ERROR;
-    bytes.resize(
-        ucnv_fromUChars(converter(), bytes.data(), int(bytes.size()), text.utf16(), int(text.size()), &status));
+    bytes.resize(scsu()([&](UConverter* converter) {
+        return ucnv_fromUChars(converter, bytes.data(), int(bytes.size()), text.utf16(), int(text.size()), &status);
+    }));
     // The blanks that pad the field must read as blanks, which they do not in SCSU's two-byte mode.
     if (!expand(bytes + "  ").endsWith(u' '))
         bytes += backToSingleBytes;

@@ -7,6 +7,15 @@
 
 namespace zemra::report {
 
+QStringList familiesOf(bool serif) {
+    const QString face = serif ? "Noto Serif" : "Noto Sans";
+    QStringList families{face};
+    for (const char* script :
+         {"Devanagari", "Gujarati", "Gurmukhi", "Bengali", "Oriya", "Tamil", "Telugu", "Kannada", "Malayalam"})
+        families << face + ' ' + script;
+    return families;
+}
+
 struct Typefaces::Face {
     explicit Face(const QFont& chosen) : font(chosen), metrics(chosen) {}
 
@@ -23,7 +32,8 @@ Typefaces::Face& Typefaces::face(const Style& style) {
     const int size = qRound(style.size * millimetresPerPoint * unitsPerMillimetre);
     auto& known = faces_[size << 3 | int(style.bold) << 2 | int(style.italic) << 1 | int(style.serif)];
     if (!known) {
-        QFont font(style.serif ? "Noto Serif" : "Noto Sans");
+        QFont font;
+        font.setFamilies(familiesOf(style.serif));
         font.setStyleHint(style.serif ? QFont::Serif : QFont::SansSerif);
         font.setPixelSize(size);
         font.setBold(style.bold);

@@ -24,6 +24,10 @@ struct Style {
     double lineHeight() const { return size * 0.46; }
 };
 
+// The families that all text is drawn in: the Latin face, then the Indian scripts' faces of the same design, so that
+// no machine's own fonts stand in for a script and a page looks the same everywhere.
+QStringList familiesOf(bool serif);
+
 // Measures and breaks text, the same way for paginating and for painting, and quickly enough for a million cells.
 class Typefaces {
 public:

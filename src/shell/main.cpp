@@ -8,13 +8,18 @@
 
 namespace {
 
-// Without a display Qt aborts with advice to reinstall, which sends an office after the wrong fault.
-bool hasNoDisplay(int argc, char** argv) {
+// Without a display Qt aborts with advice to reinstall, which sends an office after the wrong fault. Windows always
+// has its desktop, and names it in no variable.
+bool hasNoDisplay([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifdef Q_OS_WIN
+    return false;
+#else
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0)
             return false;
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#endif
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "ui/main_window.h"
 
+#include "report/typefaces.h"
+
 #include <QApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QProxyStyle>
 
 namespace zemra::ui {
@@ -63,7 +67,12 @@ public:
 void applyLook() {
     QApplication::setStyle(new KeyboardStyle);
 
-    QFont font("Noto Sans");
+    // Fonts shipped beside the program, where the system has none of its own (Windows).
+    for (QDirIterator files(QCoreApplication::applicationDirPath() + "/fonts", {"*.ttf"}, QDir::Files);
+         files.hasNext();)
+        QFontDatabase::addApplicationFont(files.next());
+    QFont font;
+    font.setFamilies(report::familiesOf(false));
     font.setPixelSize(13);
     QApplication::setFont(font);
 

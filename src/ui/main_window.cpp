@@ -18,11 +18,16 @@
 namespace zemra::ui {
 namespace {
 
-// Free desktops report a file as opened as soon as their launcher starts, so they are asked beforehand.
+// Free desktops report a file as opened as soon as their launcher starts, so they are asked beforehand. Windows says
+// itself when no application is registered for the file.
 bool knownToHaveNoSpreadsheetApplication() {
+#ifdef Q_OS_WIN
+    return false;
+#else
     QProcess query;
     query.start("xdg-mime", {"query", "default", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"});
     return query.waitForFinished(3000) && query.readAllStandardOutput().trimmed().isEmpty();
+#endif
 }
 
 // A button with the access key Q has it to itself: a clerk who reaches for that button must not end the program.

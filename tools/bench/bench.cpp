@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <thread>
 
 namespace zemra::bench {
@@ -37,7 +39,9 @@ std::unique_ptr<test::TestOffice> Run::board(sample::Stage stage) const {
 }
 
 void Run::time(const QString& operation, Limit limit, const std::function<void()>& work) {
-    malloc_trim(0);
+#ifdef __GLIBC__
+    malloc_trim(0); // so that what an earlier operation freed does not count against this one
+#endif
     Measurement measured{operation, limit};
     {
         const std::jthread watcher([&](const std::stop_token& stop) {
