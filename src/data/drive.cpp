@@ -45,13 +45,22 @@ QString Drive::defaultRoot() {
 }
 
 QString Drive::shownInMessage(const QString& message) const {
+#ifdef Q_OS_WIN
+    constexpr auto caseOfNames = QRegularExpression::CaseInsensitiveOption;
+#else
+    constexpr auto caseOfNames = QRegularExpression::NoPatternOption;
+#endif
     QString shown = message;
     for (const auto& [folder, shownAs] : {std::pair(&scratch, QString("C:\\QVTMP")), std::pair(&root, QString())}) {
         QString base = QDir::toNativeSeparators(folder->path());
         while (base.endsWith('/') || base.endsWith('\\'))
             base.chop(1);
-        // A path stands at the start of the message or after a blank, so that "and/or" is left alone.
-        const QRegularExpression path(R"((?<!\S))" + QRegularExpression::escape(base) + R"(([/\\]\S*))");
+        // A path stands at the start of the message or after a blank, so that "and/or" is left alone. Either
+        // separator may stand in it, and on Windows a name in any case.
+        QStringList parts = base.split(QRegularExpression(R"([/\\])"));
+        for (QString& part : parts)
+            part = QRegularExpression::escape(part);
+        const QRegularExpression path(R"((?<!\S))" + parts.join(R"([/\\])") + R"(([/\\]\S*))", caseOfNames);
         for (qsizetype from = 0;;) {
             const QRegularExpressionMatch match = path.match(shown, from);
             if (!match.hasMatch())

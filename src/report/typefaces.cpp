@@ -8,11 +8,16 @@
 namespace zemra::report {
 
 QStringList familiesOf(bool serif) {
+    static constexpr std::array scripts{"Devanagari", "Gujarati", "Gurmukhi", "Bengali",  "Oriya",
+                                        "Tamil",      "Telugu",   "Kannada",  "Malayalam"};
     const QString face = serif ? "Noto Serif" : "Noto Sans";
     QStringList families{face};
-    for (const char* script :
-         {"Devanagari", "Gujarati", "Gurmukhi", "Bengali", "Oriya", "Tamil", "Telugu", "Kannada", "Malayalam"})
+    for (const char* script : scripts)
         families << face + ' ' + script;
+    // A script with no serif face of its own (Oriya) takes the sans one.
+    if (serif)
+        for (const char* script : scripts)
+            families << QString("Noto Sans ") + script;
     return families;
 }
 

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         std::fputs("ZEMRA is a desktop program and there is no display. Start it from a graphical desktop.\n", stderr);
         return 1;
     }
+    zemra::ui::prepareRuntime();
     QApplication application(argc, argv);
     QApplication::setApplicationName("ZEMRA");
     QApplication::setQuitOnLastWindowClosed(false);

@@ -64,6 +64,15 @@ public:
 
 } // namespace
 
+void prepareRuntime() {
+#ifdef Q_OS_WIN
+    // A thread that has matched a regular expression compiled to machine code keeps a per-thread stack, whose
+    // destructor MinGW's runtime calls after it has freed the thread's storage: the thread crashes as it ends.
+    // Interpreted, the few short patterns of the program are as quick.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
+}
+
 void applyLook() {
     QApplication::setStyle(new KeyboardStyle);
 

@@ -76,6 +76,8 @@ private:
     MainWindow& window_;
 };
 
+// What the runtime needs to be told before the application is made.
+void prepareRuntime();
 // Fonts, colours and spacing of the whole program.
 void applyLook();
 

@@ -80,17 +80,28 @@ TEST(Office, TakesItsCodesFromTheSettings) {
 }
 
 TEST(Drive, NamesItsFilesInMessagesAsTheBoardWritesThem) {
-    for (const QString root : {"/srv/zemra drive", "/"}) {
+    struct Case {
+        QString root, files, scratch; // how messages name the drive's files and the workbooks' folder
+    };
+#ifdef Q_OS_WIN
+    const std::vector<Case> cases{{"D:/zemra drive", "D:/zemra drive", "D:/zemra drive/QVTMP"},
+                                  {"D:/zemra drive", "d:\\Zemra Drive", "D:\\zemra drive\\QVTMP"},
+                                  {"D:/", "D:", "C:/QVTMP"}};
+#else
+    const std::vector<Case> cases{{"/srv/zemra drive", "/srv/zemra drive", "/srv/zemra drive/QVTMP"},
+                                  {"/", "", "/QVTMP"}};
+#endif
+    for (const auto& [root, files, scratch] : cases) {
+        SCOPED_TRACE(files.toStdString());
         const Drive drive(root);
-        const QString base = root == "/" ? "" : root;
-        EXPECT_EQ(drive.shownInMessage("Cannot write " + base + "/ZEMRA/tbhalltk.dbf.draft\nNo space left on device"),
+        EXPECT_EQ(drive.shownInMessage("Cannot write " + files + "/ZEMRA/tbhalltk.dbf.draft\nNo space left on device"),
                   "Cannot write \\ZEMRA\\tbhalltk.dbf.draft\nNo space left on device");
-        EXPECT_EQ(drive.shownInMessage(base + "/QVTMP/qvexcel.xlsx and " + base + "/KELIMPORT/01_DI1.dbf"),
+        EXPECT_EQ(drive.shownInMessage(scratch + "/qvexcel.xlsx and " + files + "/KELIMPORT/01_DI1.dbf"),
                   "C:\\QVTMP\\qvexcel.xlsx and \\KELIMPORT\\01_DI1.dbf");
         EXPECT_EQ(drive.shownInMessage("Either and/or, as \\ZEMRA\\ says"), "Either and/or, as \\ZEMRA\\ says");
     }
-    EXPECT_EQ(Drive("/srv/zemra").shownInMessage("Cannot read /srv/zemraX/a /srv/other/b"),
-              "Cannot read /srv/zemraX/a /srv/other/b");
+    EXPECT_EQ(Drive(cases[0].root).shownInMessage("Cannot read " + cases[0].root + "X/a /srv/other/b"),
+              "Cannot read " + cases[0].root + "X/a /srv/other/b");
 }
 
 TEST(AuditCopy, KeepsTheOldValuesButNoSeatNumber) {

@@ -100,12 +100,19 @@ TEST(Table, GrowsBeyondFourGigabytes) {
 }
 
 TEST(Folder, LetsNoNameOrStoredPathLeadOut) {
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity caseOfNames = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity caseOfNames = Qt::CaseSensitive;
+#endif
     const TestOffice office;
     for (const QString name : {"../x_1.dbf", "a/b.dbf", "a\\b.dbf", "mark_...dbf", "c:x.dbf"})
         EXPECT_THROW(office.drive.mdirboard.pathOf(name), dbf::Error);
 
     writeFile(office.drive.photos.path() + "/p1.jpg", "picture");
-    EXPECT_EQ(office.drive.picture("\\ZEMRA\\PHOTO\\P1.JPG"), office.drive.photos.path() + "/p1.jpg");
+    // Found in whatever case it was stored; Windows opens it by the name as written.
+    EXPECT_EQ(
+        office.drive.picture("\\ZEMRA\\PHOTO\\P1.JPG").compare(office.drive.photos.path() + "/p1.jpg", caseOfNames), 0);
     for (const QString path : {"\\ZEMRA\\PHOTO\\..\\zemra.ini", "\\ZEMRA\\PHOTO\\../zemra.ini", "\\ZEMRA\\zemra.ini",
                                "/etc/passwd", "\\ZEMRA\\PHOTO\\", "\\ZEMRA\\PHOTO\\P2.JPG", ""})
         EXPECT_EQ(office.drive.picture(path), "");

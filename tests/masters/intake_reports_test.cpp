@@ -4,7 +4,6 @@
 namespace zemra::test {
 namespace {
 
-using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -42,7 +41,7 @@ TEST(IntakeMatrix, HasAColumnForEveryDistrictInCodeOrder) {
     EXPECT_THAT(clerk.rows("Grid12"), ElementsAre("C2||0|0|0|0|0", "C1|WELDING|0|25|0|0|0"));
     clerk.keys("\r");
     const Lines sheet = clerk.readWorkbook();
-    EXPECT_THAT(sheet[3], testing::MatchesRegex("Course Code.Course Name.D10.D11.*D69.Total"));
+    EXPECT_THAT(sheet[3], MatchesPattern("Course Code.Course Name.D10.D11.*D69.Total"));
     EXPECT_EQ(sheet.back(), "Total||0|25|" + QString("0|").repeated(57).toStdString() + "7|32");
     EXPECT_EQ(clerk.rowCount("Grid12"), 0);
     EXPECT_EQ(clerk.focus(), "cmdproc");
@@ -58,7 +57,7 @@ TEST(CourseDurationReport, PrintsAndExportsTheDurationPicked) {
                                                   "C2|FITTING|FILING|6 MONTH"));
 
     clerk.press("Preview");
-    EXPECT_THAT(clerk.readPreview("qvdscrt")[0], ContainsRegex("Duration : As On 05/03/2026.*STRAY.*ARC.*FILING"));
+    EXPECT_THAT(clerk.readPreview("qvdscrt")[0], ContainsPattern("Duration : As On 05/03/2026.*STRAY.*ARC.*FILING"));
     clerk.pick("popdu1", "6");
     clerk.press("Excel");
     EXPECT_THAT(clerk.readWorkbook(),
@@ -100,7 +99,7 @@ TEST(ShortfallReport, ListsCoursesBelowTheRoundedThreshold) {
     clerk.open(masters::openShortfallReport);
 
     clerk.keys("d1\r\r\r");
-    EXPECT_THAT(clerk.readPreview("qvintrt")[0], ContainsRegex("1 B 11 7 6.*2 D 3 2 1.*Grand Total 14 9 7"));
+    EXPECT_THAT(clerk.readPreview("qvintrt")[0], ContainsPattern("1 B 11 7 6.*2 D 3 2 1.*Grand Total 14 9 7"));
     EXPECT_TRUE(clerk.visible("Grid12"));
     EXPECT_EQ(clerk.rowCount("Grid12"), 5);
     EXPECT_FALSE(clerk.enabled("Excel"));

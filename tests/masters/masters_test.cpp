@@ -216,7 +216,7 @@ TEST(SanctionedIntake, AddsBesideATypedInstituteAndRewritesALoadedOne) {
     clerk.doubleClick("Grid11", 3);
     clerk.press("Report");
     EXPECT_THAT(clerk.readPreview("qvrpincomp")[0],
-                testing::ContainsRegex("I1 - FIRST.*Institute Total 40.*I2.*Grand Total 45"));
+                ContainsPattern("I1 - FIRST.*Institute Total 40.*I2.*Grand Total 45"));
     EXPECT_THAT(clerk.rows("Grid12"), IsEmpty());
 
     clerk.doubleClick("Grid11", 0);

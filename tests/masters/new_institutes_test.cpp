@@ -5,7 +5,6 @@
 namespace zemra::test {
 namespace {
 
-using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -82,7 +81,7 @@ TEST(NewInstitutes, AProposalIsImportedSanctionedAndUploaded) {
                 testing::IsSupersetOf({"New Institute Course Senctioned List", "P2|SECOND|C2||N"}));
     EXPECT_FALSE(clerk.enabled("Save"));
     clerk.press("Preview");
-    EXPECT_THAT(clerk.readPreview("qvnewicm")[0], ContainsRegex("P2 - SECOND.*C1 WELDING Y.*C2 N"));
+    EXPECT_THAT(clerk.readPreview("qvnewicm")[0], ContainsPattern("P2 - SECOND.*C1 WELDING Y.*C2 N"));
     clerk.press("Exit");
 
     clerk.open(masters::openNewInstituteUpload);
@@ -134,7 +133,7 @@ TEST(NewInstituteImport, WritesNothingFromFilesThatAreWrong) {
         const auto before = office.files();
         clerk.press("Import Data");
         clerk.takeMessage("Choice", "Yes");
-        EXPECT_THAT(clerk.takeMessage("Error"), ContainsRegex(trouble));
+        EXPECT_THAT(clerk.takeMessage("Error"), ContainsPattern(trouble));
         EXPECT_TRUE(office.files() == before) << trouble;
     };
 

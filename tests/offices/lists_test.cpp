@@ -4,7 +4,6 @@ namespace zemra::test {
 namespace {
 
 using testing::AllOf;
-using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -89,7 +88,7 @@ TEST_F(StudentRegister, ExportsTheBatchAsStoredAndPrintsItByInstituteAndCourse) 
     const std::string qualification = tables.catmst.find(&tbcatmst::catcode, "EQ01")->catname.str().toStdString();
     EXPECT_THAT(clerk.readPreview("qvhstudent"),
                 ElementsAre(AllOf(HasSubstr("July Year 2025"), HasSubstr("CT01 " + qualification),
-                                  ContainsRegex("ALPHA.*WELDING.*1 YEAR.*CHITRA.*GITA.*WIRING.*BALA.*DEV")),
+                                  ContainsPattern("ALPHA.*WELDING.*1 YEAR.*CHITRA.*GITA.*WIRING.*BALA.*DEV")),
                             HasSubstr("FARID"), HasSubstr("ASHA"), HasSubstr("Grand Total Students: 7")));
 }
 

@@ -6,7 +6,9 @@
 #include <QMenuBar>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 #include "ui/main_window.h"
 
@@ -104,7 +106,8 @@ TEST(ShutDown, CopiesThePhotographsUnlessTheLatestLoginWasTheHeadOffices) {
     }
 }
 
-// Files may grow to `bytes` while it lives, as on a disk that is nearly full.
+#ifndef Q_OS_WIN
+// Files may grow to `bytes` while it lives, as on a disk that is nearly full. Windows has no such limit.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
@@ -124,9 +127,14 @@ private:
     rlimit before_{};
     void (*signal_)(int);
 };
+#endif
 
 TEST(ShutDown, SaysSoWhenThePhotographsCannotBeCopied) {
+#ifdef Q_OS_WIN
+    for (const bool diskFull : {false}) {
+#else
     for (const bool diskFull : {false, true}) {
+#endif
         TestOffice office;
         writeFile(office.drive.photos.pathOf("P1.JPG"), "picture");
         if (diskFull)
@@ -135,7 +143,9 @@ TEST(ShutDown, SaysSoWhenThePhotographsCannotBeCopied) {
             QDir().rmdir(office.drive.photosOut.path());
         Clerk clerk(office);
         clerk.open(shell::serve);
+#ifndef Q_OS_WIN
         const FileSizeLimit nearlyFull(diskFull ? 3 : RLIM_INFINITY);
+#endif
         clerk.press("Exit");
         EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("photographs into \\DEVORIZO\\PHOTO\\"));
         if (diskFull) { // the photograph sent earlier stays whole

@@ -4,6 +4,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSemaphore>
 
@@ -68,6 +69,12 @@ int runBesideGui(int argc, char** argv, const std::function<int()>& story) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_NO_GLIB", "1"); // GLib's loop claims to be idle before it is
+#ifdef Q_OS_WIN
+    // The fonts shipped beside the program; the offscreen display knows no others on Windows.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && argc > 0)
+        qputenv("QT_QPA_FONTDIR", QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toLocal8Bit() + "/fonts");
+#endif
+    ui::prepareRuntime();
     qInstallMessageHandler(logMessage);
 
     Turns application(argc, argv);

@@ -5,6 +5,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#ifdef Q_OS_WIN
+#include <QDeadlineTimer>
+#include <QThread>
+#include <windows.h>
+#endif
+
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
@@ -66,6 +72,46 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         throw dbf::Error("Cannot write " + path);
 }
 
+#ifdef Q_OS_WIN
+// The readers are Debian's, reached from Wine, which starts a Linux program named by its Linux path but gives no way
+// to wait for it: it runs in a shell that leaves its output and then its exit status in files.
+QString unixPathOf(const QString& path) {
+    using Convert = char*(__cdecl*)(const wchar_t*);
+    static const auto convert = reinterpret_cast<Convert>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!convert)
+        throw dbf::Error("The outside readers of the tests are reached only under Wine.");
+    char* unix = convert(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()));
+    const QString converted = unix ? QString::fromLocal8Bit(unix) : path;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return converted;
+}
+
+QString quoted(QString word) {
+    return '\'' + word.replace("'", "'\\''") + '\'';
+}
+
+std::string outputOf(const QString& program, const QStringList& arguments) {
+    const QTemporaryDir folder;
+    const auto unixPath = [&](const char* name) { return quoted(unixPathOf(folder.filePath(name))); };
+    QString command = quoted(program);
+    for (const QString& argument : arguments)
+        command += ' ' + quoted(QFileInfo::exists(argument) ? unixPathOf(argument) : argument);
+    command += QString(" >%1 2>%2; echo $? >%3; mv %3 %4\n")
+                   .arg(unixPath("output"), unixPath("errors"), unixPath("status.part"), unixPath("status"));
+    writeFile(folder.filePath("run.sh"), command.toUtf8());
+    if (!QProcess::startDetached("Z:/bin/sh", {unixPathOf(folder.filePath("run.sh"))}))
+        throw dbf::Error(program + " could not be started.");
+    for (const QDeadlineTimer patience(std::chrono::minutes(2)); !QFile::exists(folder.filePath("status"));) {
+        if (patience.hasExpired())
+            throw dbf::Error(program + " did not finish.");
+        QThread::msleep(5);
+    }
+    if (readFile(folder.filePath("status")).trimmed() != "0")
+        throw dbf::Error(program + " failed: " + readFile(folder.filePath("errors")));
+    return readFile(folder.filePath("output")).toStdString();
+}
+#else
 std::string outputOf(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -73,6 +119,7 @@ std::string outputOf(const QString& program, const QStringList& arguments) {
         throw dbf::Error(program + " failed: " + process.readAllStandardError());
     return process.readAllStandardOutput().toStdString();
 }
+#endif
 
 std::string python(const QString& script, const QStringList& arguments) {
     return outputOf("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + arguments);

@@ -5,6 +5,7 @@
 #include "report/report.h"
 #include "sample/board.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -85,5 +86,24 @@ Lines pagesOfPdf(const QString& path);
 Lines pagesOf(const report::Report& report);
 // Each row of a workbook as openpyxl reads it: "07|NAME|12", without the padding of texts or empty cells at the end.
 Lines rowsOfWorkbook(const QString& path);
+
+inline QString qStringOf(const QString& text) {
+    return text;
+}
+inline QString qStringOf(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Regular expressions as the tests write them, the same on every system (GoogleTest's own differ): "." takes line
+// ends too.
+MATCHER_P(ContainsPattern, pattern, std::string("contains the pattern ") + pattern) {
+    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(qStringOf(arg)).hasMatch();
+}
+
+MATCHER_P(MatchesPattern, pattern, std::string("matches the pattern ") + pattern) {
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    return whole.match(qStringOf(arg)).hasMatch();
+}
 
 } // namespace zemra::test

@@ -5,7 +5,9 @@
 #include <QScopeGuard>
 
 #include <csignal>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 namespace zemra::test {
 namespace {
@@ -57,6 +59,7 @@ D10 n [7] ##,##,##0_);[REd](#,##0) Calibri 11 None
 )");
 }
 
+#ifndef Q_OS_WIN // which has no limit on the size of files
 // A limit on the size of files stands in for a full disk: the packed workbook would fit, but its rows do not.
 TEST(Spreadsheet, IsNotPackedFromTornRows) {
     const QTemporaryDir folder;
@@ -71,6 +74,7 @@ TEST(Spreadsheet, IsNotPackedFromTornRows) {
     EXPECT_THROW(ui::writeWorkbook(folder.filePath("a.xlsx"), "ZEMRA", sheet), dbf::Error);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
+#endif
 
 TEST(Spreadsheet, SaysWhereItIsOrWhyItIsNot) {
     TestOffice office;

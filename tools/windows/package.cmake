@@ -16,13 +16,13 @@ set(zemra_runtime ${qt_libraries} ${icu_libraries} ${libstdcxx} ${libgcc} ${libw
 set(zemra_plugins platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
     imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qico.dll)
 
-# The faces the program draws with, Latin and Indian, from Debian's Noto fonts.
+# The faces the program draws with, Latin and Indian, from Debian's Noto fonts (which have no serif Oriya).
 set(zemra_fonts)
 foreach(face Sans Serif)
     foreach(script "" Devanagari Gujarati Gurmukhi Bengali Oriya Tamil Telugu Kannada Malayalam)
-        foreach(weight Regular Bold)
-            list(APPEND zemra_fonts /usr/share/fonts/truetype/noto/Noto${face}${script}-${weight}.ttf)
-        endforeach()
+        file(GLOB faces /usr/share/fonts/truetype/noto/Noto${face}${script}-Regular.ttf
+            /usr/share/fonts/truetype/noto/Noto${face}${script}-Bold.ttf)
+        list(APPEND zemra_fonts ${faces})
     endforeach()
     list(APPEND zemra_fonts /usr/share/fonts/truetype/noto/Noto${face}-Italic.ttf
         /usr/share/fonts/truetype/noto/Noto${face}-BoldItalic.ttf)
@@ -36,8 +36,9 @@ foreach(plugin ${zemra_plugins})
 endforeach()
 install(FILES ${zemra_fonts} DESTINATION fonts)
 
-# The build folder runs like the package: its programs find the same libraries, plugins and fonts beside them.
-file(COPY ${zemra_runtime} DESTINATION ${CMAKE_BINARY_DIR})
+# The build folder runs like the package: its programs find the same libraries, plugins and fonts beside them, and
+# the tests find Qt's test library.
+file(COPY ${zemra_runtime} ${ZEMRA_WINDOWS_PREFIX}/bin/Qt6Test.dll DESTINATION ${CMAKE_BINARY_DIR})
 foreach(plugin ${zemra_plugins})
     get_filename_component(kind ${plugin} DIRECTORY)
     file(COPY ${ZEMRA_WINDOWS_PREFIX}/plugins/${plugin} DESTINATION ${CMAKE_BINARY_DIR}/${kind})

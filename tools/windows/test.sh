@@ -20,6 +20,11 @@ echo "Made build-windows/ZEMRA-windows.zip ($(du -h build-windows/ZEMRA-windows.
 
 # A Wine of its own, kept with the libraries; its first start sets it up.
 export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init
-wineserver --persistent=60
+# Without the 32-bit Wine its set-up ends in an error about the 32-bit folder, which 64-bit programs never use.
+[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1 || [ -f "$WINEPREFIX/system.reg" ]
+# Wine's server and services are started first and apart, or they would inherit, and hold open, the output of the
+# first test, and ctest would wait for them.
+wineserver --persistent=120
+wineboot >/dev/null 2>&1 || true
+trap 'wineserver --kill' EXIT
 ctest --preset windows -j "$(nproc)" "$@"
