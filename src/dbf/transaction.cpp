@@ -37,6 +37,8 @@ Transaction::Transaction(Store& store, QDate today) : store_(store), today_(toda
 
 Transaction::~Transaction() {
     store_.writing_ = false;
+    // The tables are let go of first: Windows cuts no file short while it is mapped.
+    files_.clear();
     try {
         journal_->rollBack();
     } catch (const std::exception&) {
