@@ -1,6 +1,7 @@
 #include "report/listing.h"
 
 #include <numeric>
+#include <thread>
 
 namespace zemra::report {
 namespace {
@@ -23,9 +24,11 @@ public:
     explicit PaginatedListing(ListingPlan plan)
         : plan_(std::move(plan)), area_(printableArea(plan_.orientation)),
           depth_(plan_.groups.size()), plain_{.size = plan_.fontSize}, bold_{.size = plan_.fontSize, .bold = true} {
+        for (; heightOf(linesWithin_ + 1, plain_) <= plan_.rowHeight; ++linesWithin_) {
+        }
         Typefaces typefaces;
         measureColumns(typefaces);
-        findGroups();
+        readRows();
         breakPages(typefaces);
     }
 
@@ -89,13 +92,6 @@ private:
             width *= scale;
     }
 
-    void findGroups() {
-        startingLevel_.assign(plan_.table.rows + 1, 0);
-        for (size_t row = 1; row < plan_.table.rows; ++row)
-            while (startingLevel_[row] < depth_ && plan_.groups[startingLevel_[row]].together(row - 1, row))
-                ++startingLevel_[row];
-    }
-
     uint32_t sizeOfGroup(size_t level, size_t first) const {
         size_t end = first + 1;
         while (startingLevel_[end] > level)
@@ -139,15 +135,69 @@ private:
             strips.push_back(heads(typefaces));
     }
 
+    // What one thread reads the rows with: fonts of its own, and copies of the columns and the group keys, whose
+    // lookups remember their latest key.
+    struct Reader {
+        Tabulation table;
+        std::vector<std::function<bool(size_t, size_t)>> together;
+        Typefaces typefaces;
+    };
+
+    // Where the groups begin, and how tall each row is.
+    void readRows(Reader& reader, size_t first, size_t end) {
+        for (size_t row = std::max<size_t>(first, 1); row < end; ++row)
+            while (startingLevel_[row] < depth_ && reader.together[startingLevel_[row]](row - 1, row))
+                ++startingLevel_[row];
+        for (size_t row = first; row < end; ++row) {
+            int lines = 1;
+            for (size_t column = 0; column < widths_.size(); ++column)
+                if (columns()[column].kind == Kind::Text) {
+                    const QString text = cellText(reader.table.cell(row, column));
+                    if (reader.typefaces.mostLines(text, plain_, room(column)) > linesWithin_)
+                        lines = std::max(lines, reader.typefaces.lineCount(text, plain_, room(column)));
+                }
+            heights_[row] = float(std::max(plan_.rowHeight, heightOf(lines, plain_)));
+        }
+    }
+
+    // A state's register has a hundred thousand names to measure, and its first page waits for them all.
+    void readRows() {
+        constexpr size_t rowsForAThread = 2000, mostThreads = 8;
+        const size_t rows = plan_.table.rows;
+        startingLevel_.assign(rows + 1, 0);
+        heights_.resize(rows);
+        const size_t threads = std::max<size_t>(
+            1, std::min({rows / rowsForAThread, size_t(std::thread::hardware_concurrency()), mostThreads}));
+        std::vector<Reader> readers(threads);
+        for (Reader& reader : readers) {
+            reader.table = plan_.table;
+            for (const ListingPlan::Group& group : plan_.groups)
+                reader.together.push_back(group.together);
+        }
+        if (threads == 1)
+            return readRows(readers[0], 0, rows);
+        std::vector<std::exception_ptr> failures(threads);
+        {
+            std::vector<std::jthread> running;
+            for (size_t part = 0; part < threads; ++part)
+                running.emplace_back([&, part] {
+                    try {
+                        readRows(readers[part], rows * part / threads, rows * (part + 1) / threads);
+                    } catch (...) {
+                        failures[part] = std::current_exception();
+                    }
+                });
+        }
+        // The failure of the earliest rows, as if they had been read in turn.
+        for (const std::exception_ptr& failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
+    }
+
     // The row and whatever closes after it, which stays on its page.
-    void addRow(Typefaces& typefaces, size_t row, const std::vector<size_t>& firsts, std::vector<Strip>& strips) const {
-        int lines = 1;
-        for (size_t column = 0; column < widths_.size(); ++column)
-            if (columns()[column].kind == Kind::Text)
-                lines =
-                    std::max(lines, typefaces.lineCount(cellText(plan_.table.cell(row, column)), plain_, room(column)));
-        strips.push_back({Strip::Row, 0, float(std::max(plan_.rowHeight, heightOf(lines, plain_))), uint32_t(row),
-                          uint32_t(row + 1 - (depth_ > 0 ? firsts.back() : 0))});
+    void addRow(size_t row, const std::vector<size_t>& firsts, std::vector<Strip>& strips) const {
+        strips.push_back(
+            {Strip::Row, 0, heights_[row], uint32_t(row), uint32_t(row + 1 - (depth_ > 0 ? firsts.back() : 0))});
 
         const auto totalHeight = float(heightOf(1, bold_) + 0.6);
         for (size_t level = depth_; level-- > startingLevel_[row + 1];) {
@@ -181,7 +231,7 @@ private:
             const auto place = [&] {
                 strips_.resize(start);
                 addBefore(typefaces, row, freshPage, strips_);
-                addRow(typefaces, row, firsts, strips_);
+                addRow(row, firsts, strips_);
             };
             place();
             if (!freshPage && used + heightFrom(start) > pageHeight) {
@@ -267,7 +317,10 @@ private:
     QRectF area_;
     size_t depth_;
     Style plain_, bold_;
+    // How many lines a row holds at its least height: a cell that cannot take more needs no full measure.
+    int linesWithin_ = 1;
     std::vector<double> widths_;
+    std::vector<float> heights_;         // of each row
     std::vector<uint8_t> startingLevel_; // for each row the outermost group that it begins, or depth_
     std::vector<Strip> strips_;
     std::vector<size_t> pageStarts_;

@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace zemra::report {
 
@@ -21,12 +23,26 @@ QStringList familiesOf(bool serif) {
     return families;
 }
 
+namespace {
+
+struct WordHash {
+    using is_transparent = void;
+    size_t operator()(QStringView word) const { return qHash(word); }
+};
+
+bool isAscii(QStringView text) {
+    return std::ranges::all_of(text, [](QChar letter) { return letter.unicode() < 128; });
+}
+
+} // namespace
+
 struct Typefaces::Face {
     explicit Face(const QFont& chosen) : font(chosen), metrics(chosen) {}
 
     QFont font;
     QFontMetricsF metrics;
     std::array<double, 128> advances{};
+    std::unordered_map<QString, double, WordHash, std::equal_to<>> words;
 };
 
 Typefaces::Typefaces() = default;
@@ -71,27 +87,34 @@ double Typefaces::width(QStringView line, const Style& style) {
     return units / unitsPerMillimetre;
 }
 
+int Typefaces::wrapLine(QStringView rest, const Style& style, double width, QList<QStringView>* lines) {
+    int count = 1;
+    for (; this->width(rest, style) > width; ++count) {
+        qsizetype end = rest.lastIndexOf(u' ');
+        while (end > 0 && this->width(rest.first(end), style) > width)
+            end = rest.lastIndexOf(u' ', end - 1);
+        if (end <= 0) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
+            end = characters.toNextBoundary();
+            for (qsizetype next = 0;
+                 (next = characters.toNextBoundary()) > 0 && this->width(rest.first(next), style) <= width;)
+                end = next;
+        }
+        if (end <= 0 || end == rest.size())
+            break;
+        if (lines)
+            *lines << rest.first(end);
+        rest = rest.sliced(end).trimmed();
+    }
+    if (lines)
+        *lines << rest;
+    return count;
+}
+
 QList<QStringView> Typefaces::wrap(QStringView text, const Style& style, double width) {
     QList<QStringView> lines;
-    for (QStringView rest : text.tokenize(u'\n')) {
-        while (this->width(rest, style) > width) {
-            qsizetype end = rest.lastIndexOf(u' ');
-            while (end > 0 && this->width(rest.first(end), style) > width)
-                end = rest.lastIndexOf(u' ', end - 1);
-            if (end <= 0) {
-                QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
-                end = characters.toNextBoundary();
-                for (qsizetype next = 0;
-                     (next = characters.toNextBoundary()) > 0 && this->width(rest.first(next), style) <= width;)
-                    end = next;
-            }
-            if (end <= 0 || end == rest.size())
-                break;
-            lines << rest.first(end);
-            rest = rest.sliced(end).trimmed();
-        }
-        lines << rest;
-    }
+    for (const QStringView line : text.tokenize(u'\n'))
+        wrapLine(line, style, width, &lines);
     return lines;
 }
 
@@ -99,6 +122,44 @@ int Typefaces::lineCount(QStringView text, const Style& style, double width) {
     if (!text.contains(u'\n') && this->width(text, style) <= width)
         return 1;
     return int(wrap(text, style, width).size());
+}
+
+double Typefaces::wordWidth(QStringView word, const Style& style) {
+    if (isAscii(word))
+        return width(word, style);
+    auto& known = face(style).words;
+    auto found = known.find(word);
+    if (found == known.end()) {
+        // A bound on memory for a listing of endless distinct words; they are only measured again.
+        if (known.size() > 50'000)
+            known.clear();
+        found = known.emplace(word.toString(), width(word, style)).first;
+    }
+    return found->second;
+}
+
+// A line wraps only after a word, and so into no more lines than its words if each of them fits one. That holds when
+// spaces part the words and nothing else is blank, for wrapping trims whatever blanks begin a line.
+int Typefaces::wordsIfEachFits(QStringView line, const Style& style, double width) {
+    if (line.isEmpty() || line.front() == u' ' || line.back() == u' ')
+        return 0;
+    int words = 0;
+    for (const QStringView word : line.tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (std::ranges::any_of(word, [](QChar letter) { return letter.isSpace(); }) || wordWidth(word, style) > width)
+            return 0;
+        ++words;
+    }
+    return words;
+}
+
+int Typefaces::mostLines(QStringView text, const Style& style, double width) {
+    int count = 0;
+    for (const QStringView line : text.tokenize(u'\n')) {
+        // A line in the Latin letters is measured in full at once; the bound is for the shaped scripts.
+        const int words = isAscii(line) ? 0 : wordsIfEachFits(line, style, width);
+        count += words > 0 ? words : wrapLine(line, style, width, nullptr);
+    }
+    return count;
 }
 
 double Typefaces::widestWord(QStringView text, const Style& style) {

@@ -39,11 +39,19 @@ public:
     // Breaks at line ends and between words, and inside a word only if it is wider than a line.
     QList<QStringView> wrap(QStringView text, const Style& style, double width);
     int lineCount(QStringView text, const Style& style, double width);
+    // Never fewer than lineCount(), and found without shaping a regional line whose words each fit, which then takes
+    // at most a line a word. A list measures in full only the rows that this lets grow past their least height.
+    int mostLines(QStringView text, const Style& style, double width);
     double widestWord(QStringView text, const Style& style);
 
 private:
     struct Face;
     Face& face(const Style& style);
+    // Adds the lines to `lines` if it is given, and returns how many there are.
+    int wrapLine(QStringView rest, const Style& style, double width, QList<QStringView>* lines);
+    // Words of one script recur from row to row, and shaping them is the dear part of measuring.
+    double wordWidth(QStringView word, const Style& style);
+    int wordsIfEachFits(QStringView line, const Style& style, double width);
 
     std::map<int, std::unique_ptr<Face>> faces_;
 };

@@ -2,8 +2,12 @@
 #include "support/clerk.h"
 #include "ui/preview.h"
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 
+#include <map>
 #include <set>
 
 namespace zemra::test {
@@ -13,7 +17,9 @@ using namespace report;
 using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 struct Fee {
@@ -54,6 +60,156 @@ TEST(Listing, RepeatsItsHeadsBreaksAtGroupsAndAddsUp) {
 
 TEST(Listing, SaysWhenItIsEmpty) {
     EXPECT_THAT(pagesOf(feeList({})), ElementsAre(AllOf(HasSubstr("Fees"), HasSubstr("empty"))));
+}
+
+// A paper that keeps only where each text was drawn.
+class Recorder : public QPaintDevice {
+public:
+    std::vector<std::pair<QString, QPointF>> drawn;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return 2970;
+        case PdmHeight:
+            return 2100;
+        case PdmWidthMM:
+            return 297;
+        case PdmHeightMM:
+            return 210;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 254;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        explicit Engine(Recorder& paper) : QPaintEngine(AllFeatures), paper(paper) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            paper.drawn.emplace_back(item.text(), at);
+        }
+        Type type() const override { return User; }
+
+        Recorder& paper;
+    };
+    mutable Engine engine_{*this};
+};
+
+struct Student {
+    QString id;
+    int institute;
+    QString name;
+};
+
+// Each institute on pages of its own, so that its pages are the same whatever else is listed.
+Report registerOf(const List<Student>& students, double nameWidth) {
+    return Listing("names", {"BOARD", "Register"}, students)
+        .wide()
+        .rowHeight(18)
+        .counting("Students")
+        .withoutGrandTotal()
+        .group([](const Student& student) { return "Institute " + QString::number(student.institute); },
+               &Student::institute)
+        .onNewPage()
+        .columns({{"Id", &Student::id, {.width = 20}},
+                  {"Name", &Student::name, {.width = nameWidth}},
+                  Column<Student>::blank("Remarks", printableArea(Orientation::Wide).width() - 20 - nameWidth)});
+}
+
+// For each row, its page and where on it the row's id stands.
+std::map<QString, std::pair<int, QPointF>> placesOfRows(const Report& report) {
+    Recorder paper;
+    QPainter painter(&paper);
+    Typefaces typefaces;
+    std::map<QString, std::pair<int, QPointF>> places;
+    const QRegularExpression id("^S\\d{5}$");
+    for (int index = 0; index < report.pageCount; ++index) {
+        paper.drawn.clear();
+        report.paintPage(painter, typefaces, {0, 0, 2970, 2100}, index);
+        for (const auto& [text, at] : paper.drawn)
+            if (id.match(text).hasMatch())
+                places[text] = {index, at};
+    }
+    return places;
+}
+
+// Most rows stand at their least height whatever their names, and only the others need their names measured in
+// full. Every row must still be as tall as the full measure makes it, on one thread or on several.
+TEST(Listing, MakesEachRowAsTallAsItsNamesInEveryScriptWrap) {
+    const QStringList latin{"VENKATANARAYANA", "SUBRAMANIAM", "LAKSHMINARAYAN", "SHRIVASTAVA", "RAMAKRISHNAN"};
+    const QStringList devanagari{"श्रीवास्तव", "लक्ष्मीनारायण", "चंद्रशेखर", "विश्वनाथ", "रामकृष्ण", "त्रिवेदी"};
+    const QStringList tamil{"சுப்பிரமணியன்", "வெங்கடேசன்", "பாலசுப்ரமணியம்", "ராமலிங்கம்", "கிருஷ்ணமூர்த்தி"};
+    const auto words = [](const QStringList& pool, int from, int count) {
+        QStringList chosen;
+        for (int i = 0; i < count; ++i)
+            chosen << pool[(from + i * 7) % pool.size()];
+        return chosen.join(' ');
+    };
+    std::vector<Student> students;
+    for (int i = 0; i < 4400; ++i) {
+        // No Tamil leaves a blank at the end of the line.
+        QString name =
+            words(latin, i, 1 + i % 4) + '\n' + words(devanagari, i / 3, 1 + i % 5) + ' ' + words(tamil, i / 5, i % 6);
+        if (i % 17 == 0)
+            name += ' ' + devanagari[i % devanagari.size()].repeated(5); // wider than the column
+        if (i % 23 == 0)
+            name.replace(' ', "  ");
+        if (i % 29 == 0)
+            name.replace(' ', QChar::Nbsp);
+        students.push_back({QString("S%1").arg(i, 5, 10, QChar('0')), 1 + i / 700, name});
+    }
+
+    // The same rows, their names in as many lines of one letter each as they take in full, and each institute
+    // listed alone: few enough rows for one thread.
+    constexpr double nameWidth = 62;
+    Typefaces typefaces;
+    std::vector<Student> measured = students;
+    std::map<int, int> rowsOfLines;
+    for (Student& student : measured) {
+        const int lines = typefaces.lineCount(student.name, {.size = 8.5}, nameWidth - 2 * cellPadding);
+        ++rowsOfLines[lines];
+        student.name = QStringList(lines, "X").join('\n');
+    }
+    ASSERT_THAT(rowsOfLines.rbegin()->first, Gt(5)); // taller than the least height of four lines
+    ASSERT_THAT(rowsOfLines[3] + rowsOfLines[4], Gt(500));
+    std::map<QString, std::pair<int, QPointF>> expected;
+    int pages = 0;
+    for (const List<Student>& institute : List<Student>(measured).runsOf(&Student::institute)) {
+        const Report alone = registerOf(institute, nameWidth);
+        for (const auto& [id, place] : placesOfRows(alone))
+            expected[id] = {pages + place.first, place.second};
+        pages += alone.pageCount;
+    }
+
+    const Report whole = registerOf(students, nameWidth);
+    ASSERT_EQ(whole.pageCount, pages);
+    const auto places = placesOfRows(whole);
+    ASSERT_EQ(places.size(), students.size());
+    std::vector<QString> misplaced;
+    for (const auto& [id, place] : expected)
+        if (places.at(id) != place && misplaced.size() < 5)
+            misplaced.push_back(id);
+    EXPECT_THAT(misplaced, IsEmpty());
 }
 
 TEST(Preview, PaintsOnlyThePageInViewAndPrintsARange) {

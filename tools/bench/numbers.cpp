@@ -50,10 +50,16 @@ void numbers(Run& run) {
         run.time(operation + ": first page on screen", {}, [&] { clerk.press(button); });
         clerk.press("Exit");
     };
+    // A list of every student, or of every paper, of the state.
+    const auto previewLong = [&](const QString& operation, const QString& button) {
+        run.time(operation + ": first page on screen", seconds(0.5), [&] { clerk.press(button); });
+        run.time(operation + ": last page on screen", seconds(0.5), [&] { clerk.press("Last"); });
+        clerk.press("Exit");
+    };
 
     process("Enrolment register", examination::openEnrolmentRegister, "2025\rJul\r\r");
     preview("Enrolment list", "View Enrolment List");
-    preview("Enrolment register", "View Enrolment Register");
+    previewLong("Enrolment register", "View Enrolment Register");
     clerk.press("Exit");
 
     process("Hall-ticket register", examination::openHallTicketRegister, "2026\rJun\r\r");
@@ -66,7 +72,7 @@ void numbers(Run& run) {
     clerk.press("Exit");
 
     process("Attendance list of the state", examination::openAttendanceList, {});
-    preview("Attendance list of the state", "Preview");
+    previewLong("Attendance list of the state", "Preview");
     clerk.press("Exit");
     process("Centre-wise list of the state", examination::openCentreWiseList, {});
     preview("Centre-wise list of the state", "Preview");

@@ -42,7 +42,8 @@ void offices(Run& run) {
     clerk.pick("txtexcmonth", monthName(sample::admissionMonth).left(3));
     clerk.keys(QString::number(sample::admissionYear));
     process("Student register");
-    run.time("Student register: first page", {}, [&] { clerk.press("Cmb11"); });
+    run.time("Student register: first page", seconds(0.5), [&] { clerk.press("Cmb11"); });
+    run.time("Student register: last page", seconds(0.5), [&] { clerk.press("Last"); });
     clerk.press("Exit");
     run.time("Student register: spreadsheet", seconds(5), [&] { clerk.press("Excel"); });
     clerk.expectMessage("QVK", "View Excel Sheet");
