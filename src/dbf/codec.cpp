@@ -3,6 +3,7 @@
 #include "dbf/error.h"
 
 #include <QCalendar>
+#include <QScopeGuard>
 #include <QTextBoundaryFinder>
 #include <QtEndian>
 #include <unicode/ucnv.h>
@@ -11,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace zemra::dbf {
 namespace {
@@ -36,26 +38,44 @@ QStringView withoutTrailingBlanks(QStringView text) {
     return text;
 }
 
-// One converter for the program, taken in turns. A converter per thread would be closed as its thread ends, which
-// MinGW's runtime does after it has torn down the thread's storage.
+// Converters lent to whichever thread needs one. A converter kept per thread would be closed as its thread ends,
+// which MinGW's runtime does after it has freed the thread's storage; and threads that share one would wait.
 class Scsu {
 public:
-    Scsu() {
-        UErrorCode status = U_ZERO_ERROR;
-        converter_.reset(ucnv_open("SCSU", &status));
+    ~Scsu() {
+        for (UConverter* converter : idle_)
+            ucnv_close(converter);
     }
 
     template <typename Use>
     auto operator()(Use use) {
-        if (!converter_)
-            throw Error("The text converter (SCSU) is not installed.");
-        const std::lock_guard turn(mutex_);
-        return use(converter_.get());
+        UConverter* converter = take();
+        const auto giveBack = qScopeGuard([&] {
+            const std::lock_guard turn(mutex_);
+            idle_.push_back(converter);
+        });
+        return use(converter);
     }
 
 private:
+    UConverter* take() {
+        {
+            const std::lock_guard turn(mutex_);
+            if (!idle_.empty()) {
+                UConverter* converter = idle_.back();
+                idle_.pop_back();
+                return converter;
+            }
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        UConverter* made = ucnv_open("SCSU", &status);
+        if (!made)
+            throw Error("The text converter (SCSU) is not installed.");
+        return made;
+    }
+
     std::mutex mutex_;
-    std::unique_ptr<UConverter, decltype(&ucnv_close)> converter_{nullptr, &ucnv_close};
+    std::vector<UConverter*> idle_;
 };
 
 Scsu& scsu() {

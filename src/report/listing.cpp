@@ -1,7 +1,8 @@
 #include "report/listing.h"
 
+#include <QThread>
+
 #include <numeric>
-#include <thread>
 
 namespace zemra::report {
 namespace {
@@ -166,8 +167,8 @@ private:
         const size_t rows = plan_.table.rows;
         startingLevel_.assign(rows + 1, 0);
         heights_.resize(rows);
-        const size_t threads = std::max<size_t>(
-            1, std::min({rows / rowsForAThread, size_t(std::thread::hardware_concurrency()), mostThreads}));
+        const size_t threads =
+            std::max<size_t>(1, std::min({rows / rowsForAThread, size_t(QThread::idealThreadCount()), mostThreads}));
         std::vector<Reader> readers(threads);
         for (Reader& reader : readers) {
             reader.table = plan_.table;
@@ -177,17 +178,21 @@ private:
         if (threads == 1)
             return readRows(readers[0], 0, rows);
         std::vector<std::exception_ptr> failures(threads);
-        {
-            std::vector<std::jthread> running;
-            for (size_t part = 0; part < threads; ++part)
-                running.emplace_back([&, part] {
-                    try {
-                        readRows(readers[part], rows * part / threads, rows * (part + 1) / threads);
-                    } catch (...) {
-                        failures[part] = std::current_exception();
-                    }
-                });
+        // Qt's threads rather than the standard library's: on Windows Qt cleans up after a thread that it did not
+        // start from a watching thread of its own, which may still be at it when the program ends.
+        std::vector<std::unique_ptr<QThread>> running;
+        for (size_t part = 0; part < threads; ++part) {
+            running.emplace_back(QThread::create([&, part] {
+                try {
+                    readRows(readers[part], rows * part / threads, rows * (part + 1) / threads);
+                } catch (...) {
+                    failures[part] = std::current_exception();
+                }
+            }));
+            running.back()->start();
         }
+        for (const auto& thread : running)
+            thread->wait();
         // The failure of the earliest rows, as if they had been read in turn.
         for (const std::exception_ptr& failure : failures)
             if (failure)

@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSemaphore>
-
-#include <thread>
+#include <QThread>
 
 namespace zemra::test {
 namespace {
@@ -82,12 +81,16 @@ int runBesideGui(int argc, char** argv, const std::function<int()>& story) {
     ui::applyLook();
 
     int result = 0;
-    const std::jthread teller([&] {
+    // A thread of Qt's own: on Windows Qt cleans up after a thread that it did not start from a watching thread,
+    // which may still be at it when the application ends.
+    const std::unique_ptr<QThread> teller(QThread::create([&] {
         application.waitForProgram();
         result = story();
         application.give([] { QCoreApplication::exit(); });
-    });
+    }));
+    teller->start();
     QApplication::exec();
+    teller->wait();
     return result;
 }
 

@@ -24,7 +24,7 @@ export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="ms
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1 || [ -f "$WINEPREFIX/system.reg" ]
 # Wine's server and services are started first and apart, or they would inherit, and hold open, the output of the
 # first test, and ctest would wait for them.
-wineserver --persistent=120
+# The server lingers two minutes after its last program; one that is already running is used as it stands.
+wineserver --persistent=120 2>/dev/null || true
 wineboot >/dev/null 2>&1 || true
-trap 'wineserver --kill' EXIT
 ctest --preset windows -j "$(nproc)" "$@"
