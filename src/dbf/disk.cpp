@@ -9,6 +9,7 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -56,8 +57,25 @@ void Disk::write(const QString& path, int64_t offset, std::string_view bytes) {
 }
 
 void Disk::truncate(const QString& path, int64_t size) {
+#ifdef Q_OS_WIN
+    // Windows cuts no file short while a reader, here or in another program, has it mapped. The rows past the end
+    // that the header declares are then left: no reader looks there, and the next rows appended go over them.
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                    GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        fail(path, qt_error_string(int(GetLastError())));
+    LARGE_INTEGER end;
+    end.QuadPart = size;
+    const bool cut = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    const DWORD error = cut ? ERROR_SUCCESS : GetLastError();
+    CloseHandle(file);
+    if (!cut && error != ERROR_USER_MAPPED_FILE)
+        fail(path, qt_error_string(int(error)));
+#else
     if (QFile file(path); !file.resize(size))
         fail(path, file.errorString());
+#endif
 }
 
 void Disk::sync(const QString& path) {

@@ -2,6 +2,10 @@
 
 #include "dbf/error.h"
 
+#include <QDateTime>
+#include <QDir>
+
+#include <atomic>
 #include <cstring>
 
 namespace zemra::dbf {
@@ -27,9 +31,37 @@ FileChange::FileChange(TableFile table, Start start, Disk& disk, Journal& journa
     // A spare that outlived its commit must be gone for good, or an undo would bring it back.
     for (const QString& leftOver : {spareOf(path_), draftOf(path_)})
         if (QFile::exists(leftOver)) {
-            disk_.remove(leftOver);
+            discard(leftOver);
             disk_.syncFolder(folderOf(path_));
         }
+#ifdef Q_OS_WIN
+    // What earlier commits set aside while a reader held it, for the readers that have since let go.
+    const QFileInfo file(path_);
+    for (const QString& name : QDir(file.path()).entryList({file.fileName() + ".spare.*"}, QDir::Files)) {
+        try {
+            disk_.remove(file.dir().filePath(name));
+        } catch (const Error&) {
+        }
+    }
+#endif
+}
+
+void FileChange::discard(const QString& file) {
+#ifdef Q_OS_WIN
+    // A reader here or in another program may still have the file mapped. Windows then refuses to remove it, or
+    // removes it only once the reader lets go and until then keeps its name taken. Renamed first, the name is free.
+    static std::atomic<int> setAside = 0;
+    const QString away =
+        QString("%1.%2.%3").arg(file).arg(QDateTime::currentMSecsSinceEpoch(), 0, 36).arg(setAside.fetch_add(1) % 1000);
+    disk_.rename(file, away);
+    try {
+        disk_.remove(away);
+    } catch (const Error&) {
+        // Swept away by a later replacement of this table.
+    }
+#else
+    disk_.remove(file);
+#endif
 }
 
 const Records& FileChange::rows() {
@@ -183,7 +215,7 @@ void FileChange::publish() {
 void FileChange::tidy() {
     try {
         if (kind_ == Undo::Replaced)
-            disk_.remove(spareOf(path_));
+            discard(spareOf(path_));
     } catch (const Error&) {
         // The work is committed, and the next replacement of this table clears the spare away.
     }

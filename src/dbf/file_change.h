@@ -40,6 +40,7 @@ private:
     Undo undoOfAppending() const;
     void writeAppended();
     void writePatches();
+    void discard(const QString& file);
 
     TableFile table_;
     Disk& disk_;

@@ -4,7 +4,14 @@
 
 #include <QDir>
 
+#include <cstdio>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 namespace zemra::dbf {
 namespace {
@@ -13,12 +20,36 @@ namespace {
     throw Error(QString("Cannot use the file %1\n%2").arg(shownName, trouble));
 }
 
+#ifdef Q_OS_WIN
+// Opened so that the file can be renamed and removed while it is open, as a commit here or in another program must
+// while a screen still shows rows of the table as it was.
+void openForReading(QFile& file) {
+    if (!file.exists())
+        throw Error("It is missing.");
+    const HANDLE handle = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file.fileName()).utf16()), GENERIC_READ,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw Error(qt_error_string(int(GetLastError())));
+    const int descriptor = _open_osfhandle(intptr_t(handle), _O_RDONLY | _O_BINARY);
+    FILE* stream = descriptor >= 0 ? _fdopen(descriptor, "rb") : nullptr;
+    if (!stream) {
+        descriptor >= 0 ? _close(descriptor) : CloseHandle(handle);
+        throw Error(qt_error_string());
+    }
+    if (!file.open(stream, QFile::ReadOnly, QFile::AutoCloseHandle)) {
+        std::fclose(stream);
+        throw Error(file.errorString());
+    }
+}
+#else
 void openForReading(QFile& file) {
     if (!file.exists())
         throw Error("It is missing.");
     if (!file.open(QFile::ReadOnly | QFile::Unbuffered))
         throw Error(file.errorString());
 }
+#endif
 
 TableFile::Contents map(const QString& path) {
     auto file = std::make_shared<QFile>(path);

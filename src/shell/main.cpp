@@ -34,5 +34,5 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("ZEMRA");
     QApplication::setQuitOnLastWindowClosed(false);
     zemra::ui::applyLook();
-    return zemra::shell::qvmain(zemra::Drive::defaultRoot());
+    return zemra::ui::endProgram(zemra::shell::qvmain(zemra::Drive::defaultRoot()));
 }

@@ -7,6 +7,12 @@
 #include <QFontDatabase>
 #include <QProxyStyle>
 
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace zemra::ui {
 namespace {
 
@@ -71,6 +77,15 @@ void prepareRuntime() {
     // Interpreted, the few short patterns of the program are as quick.
     qputenv("QT_ENABLE_REGEXP_JIT", "0");
 #endif
+}
+
+int endProgram(int code) {
+#ifdef Q_OS_WIN
+    // Every table was written, synced and let go of before this point.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(code));
+#endif
+    return code;
 }
 
 void applyLook() {

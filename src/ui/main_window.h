@@ -78,6 +78,9 @@ private:
 
 // What the runtime needs to be told before the application is made.
 void prepareRuntime();
+// Ends the process with `code` once the work is done. On Windows it ends there, without the teardown, in which Qt
+// waits on its pool of painting threads and can fail to, and then aborts.
+int endProgram(int code);
 // Fonts, colours and spacing of the whole program.
 void applyLook();
 

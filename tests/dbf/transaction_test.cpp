@@ -8,6 +8,7 @@ namespace zemra::test {
 namespace {
 
 using Files = std::map<QString, QByteArray>;
+using testing::ElementsAre;
 
 enum class Mishap { OneError, Kill, PowerCutLosingData, PowerCutLosingNames, PowerCutLosingBoth };
 
@@ -194,6 +195,36 @@ TEST(Transaction, TwoProgramsTakeTurnsAndSeeEachOthersRows) {
     for (const tbepdtlg& row : office.tables.epdtlg.rows())
         EXPECT_EQ(row.newexp, ++expected);
     EXPECT_EQ(expected, 100);
+}
+
+// A screen's rows stay mapped while the table changes under them; on Windows a mapped file can be neither cut
+// short nor, unless opened to allow it, renamed.
+TEST(Transaction, ReplacesAndUndoesATableThatAReaderStillHolds) {
+    TestOffice office;
+    const Table<tbregion>& regions = office.tables.regmst;
+    office.add(regions, {{"R1", "NORTH"}});
+    const List<tbregion> held = regions.all();
+    for (const char* code : {"R2", "R3"})
+        office.transact([&](Transaction& transaction) {
+            transaction.create(regions);
+            transaction.append(regions, {code, "SOUTH"});
+        });
+    const List<tbregion> alsoHeld = regions.all();
+    const auto before = office.files("ZEMRA");
+    // Enough rows to reach the disk before the commit, which never comes.
+    EXPECT_THROW(office.transact([&](Transaction& transaction) {
+        for (int row = 0; row < 40'000; ++row)
+            transaction.append(regions, {"R9", "WEST"});
+        throw dbf::Error("The clerk gives up.");
+    }),
+                 dbf::Error);
+
+    EXPECT_EQ(held[0].regcode.str(), "R1");
+    EXPECT_THAT(lines(regions, &tbregion::regcode), ElementsAre("R3"));
+    EXPECT_EQ(alsoHeld.size(), 1);
+    EXPECT_FALSE(QFile::exists(office.root() + "/ZEMRA/zemra.journal"));
+    const auto after = office.files("ZEMRA");
+    EXPECT_EQ(after.size(), before.size());
 }
 
 TEST(Transaction, ALockLeftByADeadProgramBlocksNoOne) {

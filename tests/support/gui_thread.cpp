@@ -91,7 +91,7 @@ int runBesideGui(int argc, char** argv, const std::function<int()>& story) {
     teller->start();
     QApplication::exec();
     teller->wait();
-    return result;
+    return ui::endProgram(result);
 }
 
 void onGui(std::function<void()> action) {
