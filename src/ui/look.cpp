@@ -91,15 +91,6 @@ int endProgram(int code) {
 void applyLook() {
     QApplication::setStyle(new KeyboardStyle);
 
-    // Fonts shipped beside the program, where the system has none of its own (Windows).
-    for (QDirIterator files(QCoreApplication::applicationDirPath() + "/fonts", {"*.ttf"}, QDir::Files);
-         files.hasNext();)
-        QFontDatabase::addApplicationFont(files.next());
-    QFont font;
-    font.setFamilies(report::familiesOf(false));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-
     QPalette palette(QColor("#f1f3f6"));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor("#f7f9fb"));
@@ -108,6 +99,17 @@ void applyLook() {
     QApplication::setPalette(palette);
 
     qApp->setStyleSheet(styleSheet);
+
+    // Fonts shipped beside the program, where the system has none of its own (Windows).
+    for (QDirIterator files(QCoreApplication::applicationDirPath() + "/fonts", {"*.ttf"}, QDir::Files);
+         files.hasNext();)
+        QFontDatabase::addApplicationFont(files.next());
+    // Set last: a new style sheet gives menus, grids and their headings the system's fonts again, which on Windows
+    // are its own.
+    QFont font;
+    font.setFamilies(report::familiesOf(false));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
 }
 
 } // namespace zemra::ui
