@@ -23,8 +23,9 @@ export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="ms
 # Without the 32-bit Wine its set-up ends in an error about the 32-bit folder, which 64-bit programs never use.
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1 || [ -f "$WINEPREFIX/system.reg" ]
 # Wine's server and services are started first and apart, or they would inherit, and hold open, the output of the
-# first test, and ctest would wait for them.
-wineserver --persistent=120
+# first test, and ctest would wait for them. A server that another run started is shared, and left to that run.
+if wineserver --persistent=120 2>/dev/null; then
+    trap 'wineserver --kill' EXIT
+fi
 wineboot >/dev/null 2>&1 || true
-trap 'wineserver --kill' EXIT
 ctest --preset windows -j "$(nproc)" "$@"
