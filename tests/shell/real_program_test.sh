@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
 # Starts the built program on a real display, logs in with real keystrokes, enters a region and quits.
-# Run under xvfb-run with the program's path.
+# Run under xvfb-run with the program's path; --wine before it runs the Windows program under Wine.
 set -euo pipefail
 
-ZEMRA_ROOT=$(mktemp -d)
-export ZEMRA_ROOT QT_QPA_PLATFORM=xcb
-mkdir "$ZEMRA_ROOT/ZEMRA"
-printf '[installation]\nhead_office=true\n' >"$ZEMRA_ROOT/ZEMRA/zemra.ini"
+windows() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; } # Wine shows the Linux root as drive Z:
+folder=$(mktemp -d)
+if [ "$1" = --wine ]; then
+    # A Wine desktop is shared by every program of the Wine, and draws on the display of the program that opened
+    # it, or on none: the program gets a desktop of its own, on this display. Wine hands it no QT_* variable.
+    program=(wine explorer "/desktop=zemra$$,1024x768" "$(windows "$2")" -platform windows)
+    ZEMRA_ROOT=$(windows "$folder")
+    export ZEMRA_ROOT
+else
+    program=("$1")
+    export ZEMRA_ROOT=$folder QT_QPA_PLATFORM=xcb
+fi
+mkdir "$folder/ZEMRA"
+printf '[installation]\nhead_office=true\n' >"$folder/ZEMRA/zemra.ini"
 
-# Without a display the program says so plainly, rather than aborting with Qt's advice to reinstall.
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" 2>&1) && exit 1
-[ "$said" = "ZEMRA is a desktop program and there is no display. Start it from a graphical desktop." ]
+# Without a display the program says so plainly, rather than aborting with Qt's advice to reinstall. Windows always
+# has its desktop, and there the program makes no such check.
+if [ "$1" != --wine ]; then
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${program[@]}" 2>&1) && exit 1
+    [ "$said" = "ZEMRA is a desktop program and there is no display. Start it from a graphical desktop." ]
+fi
 
-timeout 120 "$1" &
-program=$!
-trap 'kill $program 2>/dev/null; rm -rf "$ZEMRA_ROOT"' EXIT
+timeout 120 "${program[@]}" &
+running=$!
+trap 'kill $running 2>/dev/null; rm -rf "$folder"' EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZEMRA$' | head -n 1)
+# Under Wine the program is not the process started here, but the one that owns the window.
+trap 'kill $running $(xdotool getwindowpid "$window" 2>/dev/null) 2>/dev/null; rm -rf "$folder"' EXIT
 xdotool windowfocus --sync "$window"
 sleep 1
 
@@ -25,11 +40,12 @@ xdotool type $'knob\rqh47tz\r\r'
 xdotool key Return Return
 xdotool type $'r1\rnorth\r\r'
 for _ in $(seq 300); do
-    grep -q 'R1NORTH' "$ZEMRA_ROOT/ZEMRA/tbregion.dbf" && break
+    grep -q 'R1NORTH' "$folder/ZEMRA/tbregion.dbf" && break
     sleep 0.1
 done
-grep -q 'R1NORTH' "$ZEMRA_ROOT/ZEMRA/tbregion.dbf"
+grep -q 'R1NORTH' "$folder/ZEMRA/tbregion.dbf"
 
+# Wine's desktop ends once the program has ended, but does not pass on how.
 xdotool key alt+q
-wait $program
-trap 'rm -rf "$ZEMRA_ROOT"' EXIT
+wait $running
+trap 'rm -rf "$folder"' EXIT
