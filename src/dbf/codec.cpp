@@ -3,16 +3,14 @@
 #include "dbf/error.h"
 
 #include <QCalendar>
-#include <QScopeGuard>
 #include <QTextBoundaryFinder>
+#include <QThreadStorage>
 #include <QtEndian>
 #include <unicode/ucnv.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 namespace zemra::dbf {
 namespace {
@@ -38,49 +36,37 @@ QStringView withoutTrailingBlanks(QStringView text) {
     return text;
 }
 
-// Converters lent to whichever thread needs one. A converter kept per thread would be closed as its thread ends,
-// which MinGW's runtime does after it has freed the thread's storage; and threads that share one would wait.
+// A converter for each thread, for threads that share one would wait on each other. Qt closes it as the thread
+// ends: one in C++'s thread-local storage would be closed by MinGW's runtime after it has freed that storage.
 class Scsu {
 public:
-    ~Scsu() {
-        for (UConverter* converter : idle_)
-            ucnv_close(converter);
+    Scsu() {
+        UErrorCode status = U_ZERO_ERROR;
+        converter_ = ucnv_open("SCSU", &status);
     }
+    ~Scsu() {
+        if (converter_)
+            ucnv_close(converter_);
+    }
+    Scsu(const Scsu&) = delete;
+    Scsu& operator=(const Scsu&) = delete;
 
     template <typename Use>
     auto operator()(Use use) {
-        UConverter* converter = take();
-        const auto giveBack = qScopeGuard([&] {
-            const std::lock_guard turn(mutex_);
-            idle_.push_back(converter);
-        });
-        return use(converter);
+        if (!converter_)
+            throw Error("The text converter (SCSU) is not installed.");
+        return use(converter_);
     }
 
 private:
-    UConverter* take() {
-        {
-            const std::lock_guard turn(mutex_);
-            if (!idle_.empty()) {
-                UConverter* converter = idle_.back();
-                idle_.pop_back();
-                return converter;
-            }
-        }
-        UErrorCode status = U_ZERO_ERROR;
-        UConverter* made = ucnv_open("SCSU", &status);
-        if (!made)
-            throw Error("The text converter (SCSU) is not installed.");
-        return made;
-    }
-
-    std::mutex mutex_;
-    std::vector<UConverter*> idle_;
+    UConverter* converter_ = nullptr;
 };
 
 Scsu& scsu() {
-    static Scsu shared;
-    return shared;
+    static QThreadStorage<Scsu*> perThread;
+    if (!perThread.hasLocalData())
+        perThread.setLocalData(new Scsu);
+    return *perThread.localData();
 }
 
 QString expand(std::string_view bytes) {

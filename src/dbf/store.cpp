@@ -7,6 +7,11 @@
 #include <QLockFile>
 #include <QThread>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <windows.h>
+#endif
+
 namespace zemra::dbf {
 
 using namespace std::chrono_literals;
@@ -18,17 +23,62 @@ Journal Store::journal() const {
     return {*disk_, root_, home_.path() + "/zemra.journal"};
 }
 
-std::unique_ptr<QLockFile> Store::lock() const {
-    auto lock = std::make_unique<QLockFile>(home_.path() + "/zemra.lock");
-    // Age only frees a lock that a power cut left blank: the system does not let go of a living program's.
-    lock->setStaleLockTime(1s);
-    for (const QDeadlineTimer patience(60s); !lock->tryLock(); QThread::msleep(5)) {
-        if (lock->error() != QLockFile::LockFailedError)
-            throw Error(QString("Cannot write in %1\nThe disk may be full or read-only.").arg(home_.shown()));
+namespace {
+
+#ifdef Q_OS_WIN
+// The lock is the file held open: Windows lets no one else open it meanwhile, over a shared folder too, and lets go
+// of it when its program ends however it ends. Its contents are never read, and it goes when it is closed.
+class HeldFile : public WriteLock {
+public:
+    explicit HeldFile(HANDLE handle) : handle_(handle) {}
+    ~HeldFile() override { CloseHandle(handle_); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    HANDLE handle_;
+};
+#else
+class LockFile : public WriteLock {
+public:
+    explicit LockFile(const QString& path) : file(path) {}
+    QLockFile file;
+};
+#endif
+
+} // namespace
+
+std::unique_ptr<WriteLock> Store::lock() const {
+    const QString path = home_.path() + "/zemra.lock";
+    const QString cannotWrite = QString("Cannot write in %1\nThe disk may be full or read-only.").arg(home_.shown());
+    const QString busy = QString("Another program is still writing in %1\nTry again later.").arg(home_.shown());
+#ifdef Q_OS_WIN
+    for (const QDeadlineTimer patience(60s);; QThread::msleep(5)) {
+        const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                                        GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return std::make_unique<HeldFile>(file);
+        // Held by another program, or still going after it let go of it; a folder that may not be written in
+        // also refuses access, and says so only by never giving way.
+        const DWORD error = GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED && error != ERROR_LOCK_VIOLATION)
+            throw Error(cannotWrite);
         if (patience.hasExpired())
-            throw Error(QString("Another program is still writing in %1\nTry again later.").arg(home_.shown()));
+            throw Error(error == ERROR_ACCESS_DENIED ? cannotWrite : busy);
+    }
+#else
+    auto lock = std::make_unique<LockFile>(path);
+    // Age only frees a lock that a power cut left blank: the system does not let go of a living program's.
+    lock->file.setStaleLockTime(1s);
+    for (const QDeadlineTimer patience(60s); !lock->file.tryLock(); QThread::msleep(5)) {
+        if (lock->file.error() != QLockFile::LockFailedError)
+            throw Error(cannotWrite);
+        if (patience.hasExpired())
+            throw Error(busy);
     }
     return lock;
+#endif
 }
 
 bool Store::settle() {

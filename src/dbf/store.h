@@ -3,11 +3,15 @@
 #include "dbf/disk.h"
 #include "dbf/folder.h"
 
-class QLockFile;
-
 namespace zemra::dbf {
 
 class Journal;
+
+// Held by the one program that writes in a store at a time.
+class WriteLock {
+public:
+    virtual ~WriteLock() = default;
+};
 
 // The tables under one root that change together: they share a write lock and a journal, both kept in `home`.
 class Store {
@@ -23,7 +27,7 @@ public:
 private:
     friend class Transaction;
 
-    std::unique_ptr<QLockFile> lock() const;
+    std::unique_ptr<WriteLock> lock() const;
     Journal journal() const;
 
     QString root_;

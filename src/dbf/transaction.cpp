@@ -2,8 +2,6 @@
 
 #include "dbf/file_change.h"
 
-#include <QLockFile>
-
 namespace zemra::dbf {
 
 const Records& EditorBase::records() const {

@@ -74,7 +74,7 @@ private:
 
     Store& store_;
     QDate today_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<WriteLock> lock_;
     std::unique_ptr<Journal> journal_;
     std::vector<std::unique_ptr<FileChange>> files_;
 };

@@ -83,49 +83,39 @@ build_icu() {
     mark_built icu "$version"
 }
 
-build_xlsxwriter() {
-    local version source build=$cache/build/libxlsxwriter
-    version=$(source_version libxlsxwriter)
-    built libxlsxwriter "$version" && return 0
-    echo "Building libxlsxwriter $version for Windows" >&2
-    source=$(unpack libxlsxwriter "$version")
+# Builds a source package that CMake builds, once for each Debian version of it.
+cmake_package() {
+    local package=$1 label=$2 version source build=$cache/build/$1
+    shift 2
+    version=$(source_version "$package")
+    built "$package" "$version" && return 0
+    echo "Building $label $version for Windows" >&2
+    source=$(unpack "$package" "$version")
     rm -rf "$build"
-    cmake_cross -S "$source" -B "$build" -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF -DUSE_SYSTEM_MINIZIP=OFF \
-        -DBUILD_SHARED_LIBS=OFF
+    cmake_cross -S "$source" -B "$build" "$@"
     cmake --build "$build" -j"$jobs" >&2 && cmake --install "$build" >&2
-    mark_built libxlsxwriter "$version"
+    mark_built "$package" "$version"
+}
+
+build_xlsxwriter() {
+    cmake_package libxlsxwriter libxlsxwriter -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF -DUSE_SYSTEM_MINIZIP=OFF \
+        -DBUILD_SHARED_LIBS=OFF
 }
 
 build_googletest() {
-    local version source build=$cache/build/googletest
-    version=$(source_version googletest)
-    built googletest "$version" && return 0
-    echo "Building GoogleTest $version for Windows" >&2
-    source=$(unpack googletest "$version")
-    rm -rf "$build"
-    cmake_cross -S "$source" -B "$build" -DBUILD_GMOCK=ON -DBUILD_SHARED_LIBS=OFF -Dgtest_force_shared_crt=ON
-    cmake --build "$build" -j"$jobs" >&2 && cmake --install "$build" >&2
-    mark_built googletest "$version"
+    cmake_package googletest GoogleTest -DBUILD_GMOCK=ON -DBUILD_SHARED_LIBS=OFF -Dgtest_force_shared_crt=ON
 }
 
 build_qt() {
-    local version source build=$cache/build/qt6-base
-    version=$(source_version qt6-base)
-    built qt6-base "$version" && return 0
-    echo "Building Qt base $version for Windows" >&2
-    source=$(unpack qt6-base "$version")
-    rm -rf "$build"
     # Debian's Qt supplies the tools that run during the build (moc, rcc, uic). Debian's source lacks the tablet
     # library, and the program needs no network, SQL, D-Bus or OpenGL; fonts, pictures and shaping come bundled.
-    cmake_cross -S "$source" -B "$build" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    cmake_package qt6-base "Qt base" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no \
         -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_harfbuzz=ON -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_sql=OFF -DFEATURE_xml=ON \
         -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_fontconfig=OFF
-    cmake --build "$build" -j"$jobs" >&2 && cmake --install "$build" >&2
-    mark_built qt6-base "$version"
 }
 
 ensure_source_entries
