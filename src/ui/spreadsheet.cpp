@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QStorageInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <xlsxwriter.h>
 
 #include <filesystem>
@@ -15,6 +19,20 @@ namespace {
 constexpr lxw_row_t captionRow = 3;
 constexpr lxw_row_t firstDataRow = 5;
 constexpr lxw_row_t rowsBeforeTotals = 2;
+
+// Negative if unknown. Windows is asked about the folder itself and not its drive's root, from which the folder
+// may be another volume mounted there.
+qint64 roomIn(const QString& folder) {
+#ifdef Q_OS_WIN
+    ULARGE_INTEGER available;
+    return GetDiskFreeSpaceExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(folder).utf16()), &available,
+                               nullptr, nullptr)
+               ? qint64(available.QuadPart)
+               : -1;
+#else
+    return QStorageInfo(folder).bytesAvailable();
+#endif
+}
 
 class Workbook {
 public:
@@ -67,7 +85,7 @@ public:
         constexpr qint64 otherParts = 256 * 1024;
         FILE* rows = sheet_->optimize_tmpfile;
         const bool torn = std::fflush(rows) != 0 || std::ferror(rows) != 0;
-        const qint64 room = QStorageInfo(QFileInfo(path_).path()).bytesAvailable(); // negative if unknown
+        const qint64 room = roomIn(QFileInfo(path_).path());
         if (torn || (room >= 0 && room < std::ftell(rows) + otherParts))
             fail("The disk is full.");
         check(workbook_close(std::exchange(book_, nullptr)));
