@@ -37,12 +37,8 @@ FileChange::FileChange(TableFile table, Start start, Disk& disk, Journal& journa
 #ifdef Q_OS_WIN
     // What earlier commits set aside while a reader held it, for the readers that have since let go.
     const QFileInfo file(path_);
-    for (const QString& name : QDir(file.path()).entryList({file.fileName() + ".spare.*"}, QDir::Files)) {
-        try {
-            disk_.remove(file.dir().filePath(name));
-        } catch (const Error&) {
-        }
-    }
+    for (const QString& name : QDir(file.path()).entryList({file.fileName() + ".spare.*"}, QDir::Files))
+        disk_.tryRemove(file.dir().filePath(name));
 #endif
 }
 
@@ -54,11 +50,8 @@ void FileChange::discard(const QString& file) {
     const QString away =
         QString("%1.%2.%3").arg(file).arg(QDateTime::currentMSecsSinceEpoch(), 0, 36).arg(setAside.fetch_add(1) % 1000);
     disk_.rename(file, away);
-    try {
-        disk_.remove(away);
-    } catch (const Error&) {
-        // Swept away by a later replacement of this table.
-    }
+    // Else swept away by a later replacement of this table. A reader may map it for long: it is not waited for.
+    disk_.tryRemove(away);
 #else
     disk_.remove(file);
 #endif

@@ -85,6 +85,7 @@ bool Store::settle() {
     if (writing_ || !journal().exists())
         return false;
     const auto held = lock();
+    disk_->beginPatience();
     journal().rollBack();
     return true;
 }

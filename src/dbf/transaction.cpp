@@ -28,6 +28,7 @@ Transaction::Transaction(Store& store, QDate today) : store_(store), today_(toda
     if (store.writing_)
         throw std::logic_error("A transaction cannot begin inside another.");
     lock_ = store.lock();
+    store.disk_->beginPatience();
     journal_ = std::make_unique<Journal>(store.journal());
     journal_->rollBack();
     store.writing_ = true;
@@ -37,6 +38,8 @@ Transaction::~Transaction() {
     store_.writing_ = false;
     // The tables are let go of first: Windows cuts no file short while it is mapped.
     files_.clear();
+    // Undoing is what keeps the promise that nothing was saved: it does not wait less for being late.
+    store_.disk_->beginPatience();
     try {
         journal_->rollBack();
     } catch (const std::exception&) {

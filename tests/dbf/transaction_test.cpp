@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <numeric>
 #include <thread>
 
 namespace zemra::test {
@@ -21,35 +22,35 @@ public:
         syncedNames_ = names_;
     }
 
-    void write(const QString& path, int64_t offset, std::string_view bytes) override {
+    void writeOnce(const QString& path, int64_t offset, std::string_view bytes) override {
         if (stepsLeft_ >= 0 || mishap_ == Mishap::OneError) {
             names_.try_emplace(path, std::make_shared<QByteArray>());
-            Disk::write(path, offset, stepsLeft_ == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
+            Disk::writeOnce(path, offset, stepsLeft_ == 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
         }
         step();
     }
-    void truncate(const QString& path, int64_t size) override {
+    void truncateOnce(const QString& path, int64_t size) override {
         step();
-        Disk::truncate(path, size);
+        Disk::truncateOnce(path, size);
     }
-    void sync(const QString& path) override {
+    void syncOnce(const QString& path) override {
         step();
         *names_.at(path) = readFile(path);
     }
-    void syncFolder(const QString& folder) override {
+    void syncFolderOnce(const QString& folder) override {
         step();
         const auto inFolder = [&](const auto& entry) { return QFileInfo(entry.first).path() == folder; };
         std::erase_if(syncedNames_, inFolder);
         std::ranges::copy_if(names_, std::inserter(syncedNames_, syncedNames_.end()), inFolder);
     }
-    void rename(const QString& from, const QString& to) override {
+    void renameOnce(const QString& from, const QString& to) override {
         step();
-        Disk::rename(from, to);
+        Disk::renameOnce(from, to);
         names_[to] = names_.extract(from).mapped();
     }
-    void remove(const QString& path) override {
+    void removeOnce(const QString& path) override {
         step();
-        Disk::remove(path);
+        Disk::removeOnce(path);
         names_.erase(path);
     }
 
@@ -177,6 +178,92 @@ TEST(Transaction, LeavesEveryFileAsBeforeOrAsAfterWhicheverStepFails) {
 
             Books(drive, hasty).open();
             ASSERT_EQ(drive.files().size(), tablesOn(drive).size() + 1) << "something was left lying about";
+        }
+}
+
+// Another program holds one file from the moment it exists, for as long as the transactions have waited in all.
+class BusyDisk : public HastyDisk {
+public:
+    BusyDisk(QString held, std::chrono::milliseconds holdFor) : held_(std::move(held)), holdFor_(holdFor) {}
+
+    void writeOnce(const QString& path, int64_t offset, std::string_view bytes) override {
+        refuseIfHeld(path);
+        HastyDisk::writeOnce(path, offset, bytes);
+    }
+    void truncateOnce(const QString& path, int64_t size) override {
+        refuseIfHeld(path);
+        HastyDisk::truncateOnce(path, size);
+    }
+    void renameOnce(const QString& from, const QString& to) override {
+        refuseIfHeld(from);
+        refuseIfHeld(to);
+        HastyDisk::renameOnce(from, to);
+    }
+    void removeOnce(const QString& path) override {
+        refuseIfHeld(path);
+        HastyDisk::removeOnce(path);
+    }
+    void pause(std::chrono::milliseconds time) override { pauses.push_back(time.count()); }
+
+    std::vector<int64_t> pauses;
+
+private:
+    void refuseIfHeld(const QString& path) {
+        if (path.endsWith('/' + held_) && QFile::exists(path)
+            && std::reduce(pauses.begin(), pauses.end()) < holdFor_.count())
+            throw dbf::FileInUse(path, false);
+    }
+
+    QString held_;
+    std::chrono::milliseconds holdFor_;
+};
+
+// A virus scanner, the indexer or a sync client opens a file just written, without leave to rename or remove it.
+TEST(Transaction, WaitsForAProgramThatHoldsAFileAMomentAndElseUndoesItAll) {
+    using namespace std::chrono_literals;
+    const auto hasty = std::make_shared<HastyDisk>();
+    const ScratchDrive reference;
+    Books(reference, hasty).open();
+    const Files before = tablesOn(reference);
+    Books(reference, hasty).work();
+    const Files after = tablesOn(reference);
+
+    for (const char* held :
+         {"zemra.journal", "changed.dbf", "large.dbf", "emptied.dbf", "emptied.dbf.spare", "created.dbf.draft"})
+        for (const auto holdFor : {1500ms, dbf::Disk::patience + 1s}) {
+            SCOPED_TRACE(testing::Message() << held << " held for " << holdFor.count() << " ms");
+            const ScratchDrive drive;
+            Books(drive, hasty).open();
+            const auto busy = std::make_shared<BusyDisk>(held, holdFor);
+            if (holdFor < dbf::Disk::patience) {
+                Books(drive, busy).work();
+                EXPECT_TRUE(tablesOn(drive) == after);
+                ASSERT_THAT(busy->pauses, testing::SizeIs(testing::Ge(3)));
+                EXPECT_THAT(std::vector(busy->pauses.begin(), busy->pauses.begin() + 3), ElementsAre(10, 20, 40));
+            } else if (QString(held).endsWith(".spare")) {
+                // Set aside once the save is whole: it stays until the table is next replaced.
+                Books(drive, busy).work();
+                EXPECT_TRUE(tablesOn(drive) == after);
+                EXPECT_TRUE(QFile::exists(drive.root() + "/DEVORIZO/emptied.dbf.spare"));
+                Books(drive, busy).work();
+            } else {
+                try {
+                    Books(drive, busy).work();
+                    ADD_FAILURE() << "saved";
+                } catch (const dbf::Error& error) {
+                    const QString said("Cannot write .*%1\nAnother program is using this file. Try again in a moment.");
+                    const std::string pattern = said.arg(QRegularExpression::escape(held)).toStdString();
+                    EXPECT_THAT(QString(error.what()), MatchesPattern(pattern.c_str()));
+                }
+                // The save waited its patience out, and the undoing, where it was held too, had as much again.
+                const int64_t waited = std::reduce(busy->pauses.begin(), busy->pauses.end());
+                EXPECT_GE(waited, dbf::Disk::patience.count());
+                EXPECT_LT(waited, 2 * dbf::Disk::patience.count());
+                EXPECT_TRUE(tablesOn(drive) == before);
+                Books(drive, busy).work();
+                EXPECT_TRUE(tablesOn(drive) == after);
+            }
+            EXPECT_EQ(drive.files().size(), tablesOn(drive).size() + 1) << "something was left lying about";
         }
 }
 

@@ -157,7 +157,7 @@ TEST(SeatNumbers, BringAHallTicketRowForEveryPaper) {
 
 TEST(SeatNumbers, AFailureLeavesNeitherSeatsNorRows) {
     struct FullDisk : HastyDisk {
-        void sync(const QString& path) override {
+        void syncOnce(const QString& path) override {
             if (path.contains("tbhalltk.dbf") && std::exchange(full, false))
                 throw dbf::Error("The disk is full.");
         }

@@ -14,8 +14,8 @@
 namespace zemra::fuzz {
 
 class HastyDisk : public dbf::Disk {
-    void sync(const QString& /*path*/) override {}
-    void syncFolder(const QString& /*path*/) override {}
+    void syncOnce(const QString& /*path*/) override {}
+    void syncFolderOnce(const QString& /*path*/) override {}
 };
 
 inline std::unique_ptr<Office> officeIn(const QTemporaryDir& drive) {

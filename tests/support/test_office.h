@@ -20,8 +20,8 @@ namespace zemra::test {
 // Writes like the real one, but does not wait for the hardware.
 class HastyDisk : public dbf::Disk {
 public:
-    void sync(const QString& /*path*/) override {}
-    void syncFolder(const QString& /*path*/) override {}
+    void syncOnce(const QString& /*path*/) override {}
+    void syncFolderOnce(const QString& /*path*/) override {}
 };
 
 // A temporary drive with an empty data folder, set up as a head office.
