@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QLockFile>
 #include <QThread>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -26,6 +27,22 @@ Journal Store::journal() const {
 namespace {
 
 #ifdef Q_OS_WIN
+std::wstring nativeOf(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// Access to the lock is refused both while another program's lock is still going and in a folder that may not be
+// written in; only the second refuses a file of another name too.
+bool mayWriteIn(const QString& folder) {
+    const QString probe = QString("%1/zemra.lock.%2").arg(folder).arg(GetCurrentProcessId());
+    const HANDLE file = CreateFileW(nativeOf(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() != ERROR_ACCESS_DENIED && GetLastError() != ERROR_WRITE_PROTECT;
+    CloseHandle(file);
+    return true;
+}
+
 // The lock is the file held open: Windows lets no one else open it meanwhile, over a shared folder too, and lets go
 // of it when its program ends however it ends. Its contents are never read, and it goes when it is closed.
 class HeldFile : public WriteLock {
@@ -53,16 +70,17 @@ std::unique_ptr<WriteLock> Store::lock() const {
     const QString cannotWrite = QString("Cannot write in %1\nThe disk may be full or read-only.").arg(home_.shown());
     const QString busy = QString("Another program is still writing in %1\nTry again later.").arg(home_.shown());
 #ifdef Q_OS_WIN
+    bool probed = false;
     for (const QDeadlineTimer patience(60s);; QThread::msleep(5)) {
-        const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
-                                        GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        const HANDLE file = CreateFileW(nativeOf(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             return std::make_unique<HeldFile>(file);
-        // Held by another program, or still going after it let go of it; a folder that may not be written in
-        // also refuses access, and says so only by never giving way.
+        // Held by another program, or still going after it let go of it.
         const DWORD error = GetLastError();
         if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED && error != ERROR_LOCK_VIOLATION)
+            throw Error(cannotWrite);
+        if (error == ERROR_ACCESS_DENIED && !std::exchange(probed, true) && !mayWriteIn(home_.path()))
             throw Error(cannotWrite);
         if (patience.hasExpired())
             throw Error(error == ERROR_ACCESS_DENIED ? cannotWrite : busy);

@@ -1,8 +1,12 @@
 #include "support/test_office.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 
 #include <numeric>
+#include <ranges>
 #include <thread>
 
 namespace zemra::test {
@@ -265,6 +269,124 @@ TEST(Transaction, WaitsForAProgramThatHoldsAFileAMomentAndElseUndoesItAll) {
             }
             EXPECT_EQ(drive.files().size(), tablesOn(drive).size() + 1) << "something was left lying about";
         }
+}
+
+#ifdef Q_OS_WIN
+// A program of its own that holds a file as a virus scanner does, from the moment the file exists.
+class Holder {
+public:
+    Holder(const QString& path, std::chrono::milliseconds holdFor) {
+        process_.start(QCoreApplication::applicationDirPath() + "/hold_file.exe",
+                       {QDir::toNativeSeparators(path), QString::number(holdFor.count())});
+        if (!process_.waitForStarted())
+            throw dbf::Error("hold_file did not start.");
+    }
+    ~Holder() { process_.waitForFinished(60'000); }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+
+    void waitTillItHolds() {
+        while (!held_ && process_.waitForReadyRead(30'000))
+            held_ = process_.readAllStandardOutput().contains("held");
+        if (!held_)
+            throw dbf::Error("hold_file never held its file.");
+    }
+
+private:
+    QProcess process_;
+    bool held_ = false;
+};
+
+// Waits, once a file appears, until the holder has it, so that it is held at the step the test means.
+class DiskWithAHolder : public HastyDisk {
+public:
+    std::function<void(const QString&)> appeared = [](const QString&) {};
+
+protected:
+    void writeOnce(const QString& path, int64_t offset, std::string_view bytes) override {
+        HastyDisk::writeOnce(path, offset, bytes);
+        appeared(path);
+    }
+    void renameOnce(const QString& from, const QString& to) override {
+        HastyDisk::renameOnce(from, to);
+        appeared(to);
+    }
+};
+
+TEST(Transaction, WaitsForAnotherProgramThatHoldsAFileAMomentAndElseUndoesItAll) {
+    using namespace std::chrono_literals;
+    for (const QString held : {"zemra.journal", "tbregion.dbf", "tbregion.dbf.spare"})
+        for (const auto holdFor : {1500ms, dbf::Disk::patience + 1500ms}) {
+            SCOPED_TRACE(testing::Message() << held.toStdString() << " held for " << holdFor.count() << " ms");
+            const auto disk = std::make_shared<DiskWithAHolder>();
+            TestOffice office(disk);
+            const Table<tbregion>& regions = office.tables.regmst;
+            office.add(regions, {{"R1", "NORTH"}});
+            const auto before = office.files("ZEMRA");
+            const auto save = [&] {
+                office.transact([&](Transaction& transaction) {
+                    transaction.create(regions);
+                    transaction.append(regions, {"R2", "SOUTH"});
+                });
+            };
+            {
+                Holder holder(office.root() + "/ZEMRA/" + held, holdFor);
+                disk->appeared = [&](const QString& path) {
+                    if (path.endsWith('/' + held))
+                        holder.waitTillItHolds();
+                };
+                if (QFile::exists(office.root() + "/ZEMRA/" + held))
+                    holder.waitTillItHolds();
+                if (holdFor < dbf::Disk::patience || held.endsWith(".spare")) {
+                    save();
+                    EXPECT_THAT(lines(regions, &tbregion::regcode), ElementsAre("R2"));
+                } else {
+                    try {
+                        save();
+                        ADD_FAILURE() << "saved";
+                    } catch (const dbf::Error& error) {
+                        EXPECT_EQ(office.drive.shownInMessage(error.what()),
+                                  "Cannot write \\ZEMRA\\" + held
+                                      + "\nAnother program is using this file. Try again in a moment.");
+                    }
+                    EXPECT_TRUE(office.files("ZEMRA") == before);
+                }
+                disk->appeared = [](const QString&) {};
+            }
+            if (holdFor > dbf::Disk::patience) {
+                save();
+                EXPECT_THAT(lines(regions, &tbregion::regcode), ElementsAre("R2"));
+            }
+            std::vector<QString> names, namesBefore;
+            std::ranges::copy(std::views::keys(office.files("ZEMRA")), std::back_inserter(names));
+            std::ranges::copy(std::views::keys(before), std::back_inserter(namesBefore));
+            EXPECT_EQ(names, namesBefore) << "something was left lying about";
+        }
+}
+#endif
+
+// A drive that may not be written in says so at once: it is no lock that another program holds.
+TEST(Store, SaysAtOnceThatADriveMayNotBeWritten) {
+    TestOffice office;
+    office.add(office.tables.regmst, {{"R1", "NORTH"}});
+    const QString data = office.root() + "/ZEMRA";
+    try {
+        outputOf("/bin/sh", {"-c", R"(mount --bind -o ro "$1" "$1")", "sh", data});
+    } catch (const dbf::Error& error) {
+        GTEST_SKIP() << "A read-only mount needs the right to mount: " << error.what();
+    }
+    const auto unmount = qScopeGuard([&] { outputOf("/bin/sh", {"-c", R"(umount "$1")", "sh", data}); });
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        office.add(office.tables.regmst, {{"R2", "SOUTH"}});
+        ADD_FAILURE() << "saved";
+    } catch (const dbf::Error& error) {
+        EXPECT_EQ(office.drive.shownInMessage(error.what()),
+                  "Cannot write in \\ZEMRA\\\nThe disk may be full or read-only.");
+    }
+    EXPECT_LT(clock.elapsed(), 30'000) << "it waited as for a lock that another program holds";
+    EXPECT_THAT(lines(office.tables.regmst, &tbregion::regcode), ElementsAre("R1"));
 }
 
 TEST(Transaction, TwoProgramsTakeTurnsAndSeeEachOthersRows) {
