@@ -23,13 +23,26 @@ bool copyFile(const QString& from, const QString& to) {
     return target.open(QFile::WriteOnly) && target.write(bytes) == bytes.size() && target.flush() && target.commit();
 }
 
-// Workbooks go to C:\QVTMP whichever drive holds the data. A root that is a folder, as for a trial, keeps them in it.
-QString scratchFolder(const dbf::Folder& root) {
+// Workbooks go to C:\QVTMP whichever drive holds the data. A root that is a folder, as for a trial, keeps them in it,
+// and messages name that folder in full: whoever looks for a workbook must find it where they are told.
+dbf::Folder scratchFolder(const dbf::Folder& root) {
 #ifdef Q_OS_WIN
     if (QDir(root.path()).isRoot())
-        return "C:/QVTMP";
+        return {"C:/QVTMP", "C:\\QVTMP\\"};
 #endif
-    return root.pathOf("QVTMP");
+    const QString path = root.pathOf("QVTMP");
+    return {path, QDir::toNativeSeparators(path + '/')};
+}
+
+// A folder's path in a message, with either separator and without the closing one.
+QString patternOf(const dbf::Folder& folder) {
+    QString base = QDir::toNativeSeparators(folder.path());
+    while (base.endsWith('/') || base.endsWith('\\'))
+        base.chop(1);
+    QStringList parts = base.split(QRegularExpression(R"([/\\])"));
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    return parts.join(R"([/\\])");
 }
 
 } // namespace
@@ -37,7 +50,7 @@ QString scratchFolder(const dbf::Folder& root) {
 Drive::Drive(const QString& rootPath)
     : root(QDir(rootPath).absolutePath(), "\\"), mdirname(root.child("ZEMRA")), photos(mdirname.child("PHOTO")),
       mdirboard(root.child("DEVORIZO")), photosOut(mdirboard.child("PHOTO")), mdirimptmp(root.child("KELIMPORT")),
-      mdirtemp(root.child("KELTEMP")), scratch(scratchFolder(root), "C:\\QVTMP\\") {}
+      mdirtemp(root.child("KELTEMP")), scratch(scratchFolder(root)) {}
 
 QString Drive::defaultRoot() {
     const QString chosen = qEnvironmentVariable("ZEMRA_ROOT");
@@ -50,25 +63,23 @@ QString Drive::shownInMessage(const QString& message) const {
 #else
     constexpr auto caseOfNames = QRegularExpression::NoPatternOption;
 #endif
+    // A path stands at the start of the message or after a blank, so that "and/or" is left alone. Either separator
+    // may stand in it, and on Windows a name in any case. The workbooks' folder is tried first: it may lie in the root.
+    const QRegularExpression path(
+        QString(R"((?<!\S)(?:%1([/\\]\S*)|%2([/\\]\S*)))").arg(patternOf(scratch), patternOf(root)), caseOfNames);
+    const QString scratchShown = scratch.shown().chopped(1);
+    const QChar scratchSeparator = scratch.shown().back();
     QString shown = message;
-    for (const auto& [folder, shownAs] : {std::pair(&scratch, QString("C:\\QVTMP")), std::pair(&root, QString())}) {
-        QString base = QDir::toNativeSeparators(folder->path());
-        while (base.endsWith('/') || base.endsWith('\\'))
-            base.chop(1);
-        // A path stands at the start of the message or after a blank, so that "and/or" is left alone. Either
-        // separator may stand in it, and on Windows a name in any case.
-        QStringList parts = base.split(QRegularExpression(R"([/\\])"));
-        for (QString& part : parts)
-            part = QRegularExpression::escape(part);
-        const QRegularExpression path(R"((?<!\S))" + parts.join(R"([/\\])") + R"(([/\\]\S*))", caseOfNames);
-        for (qsizetype from = 0;;) {
-            const QRegularExpressionMatch match = path.match(shown, from);
-            if (!match.hasMatch())
-                break;
-            const QString named = shownAs + QString(match.captured(1)).replace('/', '\\');
-            shown.replace(match.capturedStart(), match.capturedLength(), named);
-            from = match.capturedStart() + named.size();
-        }
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = path.match(shown, from);
+        if (!match.hasMatch())
+            break;
+        const bool inScratch = match.capturedStart(1) >= 0;
+        const QString named =
+            inScratch ? scratchShown + QString(match.captured(1)).replace('\\', '/').replace('/', scratchSeparator)
+                      : QString(match.captured(2)).replace('/', '\\');
+        shown.replace(match.capturedStart(), match.capturedLength(), named);
+        from = match.capturedStart() + named.size();
     }
     return shown;
 }

@@ -30,7 +30,7 @@ struct Drive {
     dbf::Folder photosOut;  // \DEVORIZO\PHOTO\ their photographs
     dbf::Folder mdirimptmp; // \KELIMPORT\  exchange files that came in
     dbf::Folder mdirtemp;   // \KELTEMP\    run copies
-    dbf::Folder scratch;    // C:\QVTMP\    workbooks
+    dbf::Folder scratch;    // C:\QVTMP\    workbooks, or QVTMP in a root that is a folder
 };
 
 } // namespace zemra

@@ -81,23 +81,29 @@ TEST(Office, TakesItsCodesFromTheSettings) {
 
 TEST(Drive, NamesItsFilesInMessagesAsTheBoardWritesThem) {
     struct Case {
-        QString root, files, scratch; // how messages name the drive's files and the workbooks' folder
+        // how messages come to name the drive's files and the workbooks' folder, and how they are shown
+        QString root, files, scratch, shownScratch;
     };
 #ifdef Q_OS_WIN
-    const std::vector<Case> cases{{"D:/zemra drive", "D:/zemra drive", "D:/zemra drive/QVTMP"},
-                                  {"D:/zemra drive", "d:\\Zemra Drive", "D:\\zemra drive\\QVTMP"},
-                                  {"D:/", "D:", "C:/QVTMP"}};
+    const std::vector<Case> cases{
+        {"D:/zemra drive", "D:/zemra drive", "D:/zemra drive/QVTMP", "D:\\zemra drive\\QVTMP"},
+        {"D:/zemra drive", "d:\\Zemra Drive", "D:\\zemra drive\\QVTMP", "D:\\zemra drive\\QVTMP"},
+        {"D:/", "D:", "C:/QVTMP", "C:\\QVTMP"}};
+    const QString separator = "\\";
 #else
-    const std::vector<Case> cases{{"/srv/zemra drive", "/srv/zemra drive", "/srv/zemra drive/QVTMP"},
-                                  {"/", "", "/QVTMP"}};
+    const std::vector<Case> cases{
+        {"/srv/zemra drive", "/srv/zemra drive", "/srv/zemra drive/QVTMP", "/srv/zemra drive/QVTMP"},
+        {"/", "", "/QVTMP", "/QVTMP"}};
+    const QString separator = "/";
 #endif
-    for (const auto& [root, files, scratch] : cases) {
+    for (const auto& [root, files, scratch, shownScratch] : cases) {
         SCOPED_TRACE(files.toStdString());
         const Drive drive(root);
         EXPECT_EQ(drive.shownInMessage("Cannot write " + files + "/ZEMRA/tbhalltk.dbf.draft\nNo space left on device"),
                   "Cannot write \\ZEMRA\\tbhalltk.dbf.draft\nNo space left on device");
         EXPECT_EQ(drive.shownInMessage(scratch + "/qvexcel.xlsx and " + files + "/KELIMPORT/01_DI1.dbf"),
-                  "C:\\QVTMP\\qvexcel.xlsx and \\KELIMPORT\\01_DI1.dbf");
+                  shownScratch + separator + "qvexcel.xlsx and \\KELIMPORT\\01_DI1.dbf");
+        EXPECT_EQ(drive.scratch.shown("qvexcel.xlsx"), shownScratch + separator + "qvexcel.xlsx");
         EXPECT_EQ(drive.shownInMessage("Either and/or, as \\ZEMRA\\ says"), "Either and/or, as \\ZEMRA\\ says");
     }
     EXPECT_EQ(Drive(cases[0].root).shownInMessage("Cannot read " + cases[0].root + "X/a /srv/other/b"),

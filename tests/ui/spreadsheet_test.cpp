@@ -5,7 +5,9 @@
 #include <QScopeGuard>
 
 #include <csignal>
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #endif
 
@@ -81,11 +83,14 @@ TEST(Spreadsheet, SaysWhereItIsOrWhyItIsNot) {
     Clerk clerk(office);
     const auto exportFees = [](ui::MainWindow& window) { ui::qvexcel(window, "fees", fees()); };
     clerk.window().desktop.openWorkbook = [](const QString&) { return false; };
-    const QString savedAs = "No spreadsheet application opened the workbook. It is saved as\nC:\\QVTMP\\";
+    // The data's root is a folder here, which keeps the workbooks in its own QVTMP.
+    const QString folder = office.root() + "/QVTMP/";
+    const QString savedAs = "No spreadsheet application opened the workbook. It is saved as\n";
     for (const char* name : {"fees-20260305-093015.xlsx", "fees-20260305-093015-2.xlsx"}) {
         clerk.open(exportFees);
         clerk.expectMessage("QVK", "View Excel Sheet");
-        clerk.expectMessage("Information", savedAs + name);
+        clerk.expectMessage("Information", savedAs + QDir::toNativeSeparators(folder + name));
+        EXPECT_TRUE(QFile::exists(folder + name));
     }
     // Each workbook was packed into a draft and then given its name.
     EXPECT_THAT(QDir(office.drive.scratch.path()).entryList(QDir::Files),
@@ -95,6 +100,38 @@ TEST(Spreadsheet, SaysWhereItIsOrWhyItIsNot) {
     clerk.open(exportFees);
     EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("Cannot write"));
 }
+
+#ifdef Q_OS_WIN
+// With the data on a drive's root, the workbooks go to C:\QVTMP, and the message says so.
+TEST(Spreadsheet, SaysItIsInTheWorkbookFolderOfDriveC) {
+    const ScratchDrive drive;
+    // The drive is the scratch folder under a letter of its own. Wine finds its drives among its own links.
+    const QString linkedDrive = R"(ln -s "$1" "${WINEPREFIX:-$HOME/.wine}/dosdevices/q:")";
+    const bool underWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+    if (underWine)
+        outputOf("/bin/sh", {"-c", linkedDrive, "sh", drive.root()});
+    else
+        ASSERT_TRUE(DefineDosDeviceW(0, L"Q:", QDir::toNativeSeparators(drive.root()).toStdWString().c_str()));
+    const auto undefine = qScopeGuard([&] {
+        if (underWine)
+            outputOf("/bin/sh", {"-c", R"(rm "${WINEPREFIX:-$HOME/.wine}/dosdevices/q:")"});
+        else
+            DefineDosDeviceW(DDD_REMOVE_DEFINITION, L"Q:", nullptr);
+    });
+    Office office("Q:/", std::make_shared<HastyDisk>());
+    office.clock = [] { return QDateTime({2026, 3, 5}, {9, 30, 15}); };
+    office.prepare();
+    Clerk clerk(office);
+    clerk.window().desktop.openWorkbook = [](const QString&) { return false; };
+    const QString name = "fees-on-a-drive-" + QString::number(GetCurrentProcessId()) + "-20260305-093015.xlsx";
+    clerk.open([&](ui::MainWindow& window) { ui::qvexcel(window, name.chopped(21), fees()); });
+    clerk.expectMessage("QVK", "View Excel Sheet");
+    clerk.expectMessage("Information",
+                        "No spreadsheet application opened the workbook. It is saved as\nC:\\QVTMP\\" + name);
+    EXPECT_TRUE(QFile::remove("C:/QVTMP/" + name));
+    EXPECT_FALSE(QDir(drive.root() + "/QVTMP").exists());
+}
+#endif
 
 } // namespace
 } // namespace zemra::test
