@@ -14,22 +14,17 @@ toolchain=$here/mingw.cmake
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
-# Source packages need a deb-src entry for bookworm.
+# Source packages need deb-src entries. They are made from the machine's own deb entries, so that the sources come
+# from the same mirror, with the same keyring.
 ensure_source_entries() {
     apt-cache showsrc icu 2>/dev/null | grep -q '^Version:' && return 0
-    as_root tee /etc/apt/sources.list.d/zemra-debian-sources.sources >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+    local entries
+    entries=$("$here/source_entries.sh")
+    [ -n "$entries" ] || {
+        echo "apt lists no Debian archive on this machine to take the sources from: add deb-src entries by hand" >&2
+        exit 1
+    }
+    printf '%s\n' "$entries" | as_root tee /etc/apt/sources.list.d/zemra-debian-sources.sources >/dev/null
     as_root apt-get update -qq
 }
 
