@@ -116,6 +116,33 @@ std::optional<int64_t> readPlainDigits(std::string_view stored) {
     return at == stored.end() ? std::optional(value) : std::nullopt;
 }
 
+char32_t codeBefore(QStringView text, qsizetype at) {
+    const QChar last = text[at - 1];
+    return last.isLowSurrogate() && at > 1 && text[at - 2].isHighSurrogate()
+               ? QChar::surrogateToUcs4(text[at - 2], last)
+               : last.unicode();
+}
+
+char32_t codeAt(QStringView text, qsizetype at) {
+    const QChar first = text[at];
+    return first.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()
+               ? QChar::surrogateToUcs4(first, text[at + 1])
+               : first.unicode();
+}
+
+// Qt's letter boundaries part some letters (Telugu LLLA, Malayalam NNNA, the vocalic RR signs, Malayalam's vertical
+// bar and circular viramas) from their signs, so these rules hold whatever Qt says. A virama (combining class 9), a
+// zero-width joiner and Malayalam's dot reph join the letter after them; a virama followed by a zero-width non-joiner
+// is shown as written, a visible virama, and may end what is kept. Marks and the joiners go with the letter before.
+bool isBetweenLetters(QStringView text, qsizetype at) {
+    constexpr char32_t joiner = 0x200D, nonJoiner = 0x200C, dotReph = 0x0D4E;
+    const char32_t before = codeBefore(text, at), after = codeAt(text, at);
+    const auto kind = QChar::category(after);
+    return QChar::combiningClass(before) != 9 && before != joiner && before != dotReph && kind != QChar::Mark_NonSpacing
+           && kind != QChar::Mark_SpacingCombining && kind != QChar::Mark_Enclosing && after != joiner
+           && after != nonJoiner;
+}
+
 } // namespace
 
 QString readText(std::string_view stored) {
@@ -158,8 +185,10 @@ QStringView cutBetweenCharacters(QStringView text, qsizetype length) {
         return text;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     characters.setPosition(std::max<qsizetype>(length, 0));
-    return text.first(characters.isAtBoundary() ? characters.position()
-                                                : std::max<qsizetype>(characters.toPreviousBoundary(), 0));
+    qsizetype at = characters.isAtBoundary() ? characters.position() : characters.toPreviousBoundary();
+    while (at > 0 && !isBetweenLetters(text, at))
+        at = characters.toPreviousBoundary();
+    return text.first(std::max<qsizetype>(at, 0));
 }
 
 bool writeText(QStringView text, std::span<char> field) {

@@ -25,8 +25,9 @@ QString readText(std::string_view stored);
 bool textEquals(std::string_view stored, QStringView text);
 bool textFits(QStringView text, size_t width);
 std::string encodeText(QStringView text);
-// The longest beginning of `text` of at most `length` code units that ends between characters, so that no letter
-// loses its marks and no conjunct is split.
+// The longest beginning of `text` of at most `length` code units that ends between letters: never on a virama, and
+// never before a mark of the letter it ends on, so that no letter loses its signs and no conjunct is split. Empty if
+// the first letter is longer. Every cut of a text that may be regional goes through here.
 QStringView cutBetweenCharacters(QStringView text, qsizetype length);
 // Both cut between characters what does not fit, and return false if they had to.
 bool writeText(QStringView text, std::span<char> field);

@@ -1,7 +1,8 @@
 #include "report/typefaces.h"
 
+#include "dbf/codec.h"
+
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -94,11 +95,16 @@ int Typefaces::wrapLine(QStringView rest, const Style& style, double width, QLis
         while (end > 0 && this->width(rest.first(end), style) > width)
             end = rest.lastIndexOf(u' ', end - 1);
         if (end <= 0) {
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
-            end = characters.toNextBoundary();
-            for (qsizetype next = 0;
-                 (next = characters.toNextBoundary()) > 0 && this->width(rest.first(next), style) <= width;)
+            // As many whole letters as fit, and at least one.
+            end = 0;
+            for (qsizetype length = 1; length <= rest.size(); ++length) {
+                const qsizetype next = dbf::cutBetweenCharacters(rest, length).size();
+                if (next == end)
+                    continue;
+                if (end > 0 && this->width(rest.first(next), style) > width)
+                    break;
                 end = next;
+            }
         }
         if (end <= 0 || end == rest.size())
             break;

@@ -27,25 +27,43 @@ TEST(Text, KeepsAnyScriptAndCutsBetweenCharacters) {
     EXPECT_EQ((Text<"name", 3>("AB😀").str()), "AB");
 }
 
-// A conjunct goes whole or not at all: what is cut never ends on a halant that joins the letter after it.
+// A conjunct goes whole or not at all, and a letter keeps its signs, in each script the fonts cover, whatever Qt's
+// letter boundaries say: it parts Telugu LLLA, Malayalam NNNA, the vocalic RR signs and Malayalam's vertical bar and
+// circular viramas from what they belong to.
 TEST(Text, ACutNeverLeavesABareHalant) {
     struct Case {
         QString text;
         qsizetype length;
         QString kept;
     };
-    for (const auto& [text, length, kept] : std::vector<Case>{{"कक्षा", 3, "क"},
-                                                              {"कक्षा", 4, "क"},
-                                                              {"कक्षा", 5, "कक्षा"},
-                                                              {"अक्\u200Dष", 4, "अ"},
-                                                              {"अक्\u200Cष", 4, "अक्\u200C"},
-                                                              {"அக்கா", 3, "அ"},
-                                                              {"कमकि", 3, "कम"},
-                                                              {"ABC", 2, "AB"}}) {
-        SCOPED_TRACE(text.toStdString());
+    // clang-format off
+    const std::vector<Case> cases{
+        // a cut after the virama, before the nukta, before the vowel sign
+        {"अक्षक़ि", 3, "अ"}, {"अक्षक़ि", 5, "अक्ष"}, {"अक्षक़ि", 6, "अक्ष"}, // Devanagari
+        {"অক্ষক়ি", 3, "অ"}, {"অক্ষক়ি", 5, "অক্ষ"}, {"অক্ষক়ি", 6, "অক্ষ"}, // Bengali
+        {"ਅਕ੍ਸਕ਼ਿ", 3, "ਅ"}, {"ਅਕ੍ਸਕ਼ਿ", 5, "ਅਕ੍ਸ"}, {"ਅਕ੍ਸਕ਼ਿ", 6, "ਅਕ੍ਸ"}, // Gurmukhi
+        {"અક્ષક઼િ", 3, "અ"}, {"અક્ષક઼િ", 5, "અક્ષ"}, {"અક્ષક઼િ", 6, "અક્ષ"}, // Gujarati
+        {"ଅକ୍ଷକ଼ି", 3, "ଅ"}, {"ଅକ୍ଷକ଼ି", 5, "ଅକ୍ଷ"}, {"ଅକ୍ଷକ଼ି", 6, "ଅକ୍ଷ"}, // Oriya
+        {"அக்ஷகொ", 3, "அ"}, {"அக்ஷகொ", 5, "அக்ஷ"}, {"அக்கா", 3, "அ"},      // Tamil
+        {"అక్షకి", 3, "అ"}, {"అక్షకి", 5, "అక్ష"}, {"అక్షకం", 5, "అక్ష"},      // Telugu
+        {"ಅಕ್ಷಕ಼ಿ", 3, "ಅ"}, {"ಅಕ್ಷಕ಼ಿ", 5, "ಅಕ್ಷ"}, {"ಅಕ್ಷಕ಼ಿ", 6, "ಅಕ್ಷ"}, // Kannada
+        {"അക്ഷകി", 3, "അ"}, {"അക്ഷകി", 5, "അക്ഷ"}, {"അകൗ", 2, "അ"},         // Malayalam
+        // letters that Qt parts from their signs
+        {"అఴ్త", 2, "అ"}, {"అఴ్త", 3, "అ"}, {"ଅକୄ", 2, "ଅ"}, {"അകൄ", 2, "അ"}, {"അഩ്റ", 2, "അ"}, {"അഩ്റ", 3, "അ"},
+        {"അക഻ക", 2, "അ"}, {"അക഻ക", 3, "അ"}, {"അക഼ക", 3, "അ"},
+        // a dot reph goes with the letter after it
+        {"അൎക", 2, "അ"},
+        // a joiner asks for the conjunct, a non-joiner for a visible virama, which may end a cut
+        {"अक्\u200Dष", 4, "अ"}, {"अक्\u200Cष", 3, "अ"}, {"अक्\u200Cष", 4, "अक्\u200C"},
+        // a first letter longer than the cut, and plain text
+        {"क्ष्म्य", 3, ""}, {"ఴ్త", 2, ""}, {"कमकि", 3, "कम"}, {"ABC", 2, "AB"}};
+    // clang-format on
+    for (const auto& [text, length, kept] : cases) {
+        SCOPED_TRACE(text.toStdString() + " to " + std::to_string(length));
         EXPECT_EQ(dbf::cutBetweenCharacters(text, length), kept);
     }
     EXPECT_EQ((Text<"name", 4>("कक्षा").str()), "क");
+    EXPECT_EQ((Text<"name", 6>("అకఴ్త").str()), "అక");
 }
 
 TEST(Text, MatchesExactlyOrAnEmptyFilter) {

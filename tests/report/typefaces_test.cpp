@@ -27,5 +27,24 @@ TEST(Typefaces, NeverPromisesFewerLinesThanWrappingTakes) {
     }
 }
 
+// A word wider than its line breaks between whole letters, even those whose signs Qt parts from them.
+TEST(Typefaces, BreaksAWordOnlyBetweenWholeLetters) {
+    Typefaces typefaces;
+    const Style style{.size = 8.5};
+    const QString word = "అఴ్తఴ్తకఴ్తഩ്റകൄഩ്റകൄ";
+    for (qsizetype length = 1; length < word.size(); ++length) {
+        const double width = typefaces.width(QStringView(word).first(length), style);
+        const QList<QStringView> lines = typefaces.wrap(word, style, width);
+        QString joined;
+        for (const QStringView line : lines) {
+            SCOPED_TRACE(line.toString().toStdString() + " in " + std::to_string(width));
+            EXPECT_NE(QChar::combiningClass(line.back().unicode()), 9);
+            EXPECT_FALSE(line.front().isMark());
+            joined += line;
+        }
+        EXPECT_EQ(joined, word);
+    }
+}
+
 } // namespace
 } // namespace zemra::test

@@ -5,6 +5,7 @@
 
 #include "data/names.h"
 #include "data/office.h"
+#include "dbf/codec.h"
 #include "report/column.h"
 
 namespace zemra::offices::reports {
@@ -40,7 +41,7 @@ inline QString sideBySide(const QStringList& particulars) {
 // The full name, over the first 25 letters of each regional-language name.
 template <class Row>
 QString bothNames(const Row& student) {
-    const auto cut = [](const auto& name) { return name.str().left(25); };
+    const auto cut = [](const auto& name) { return dbf::cutBetweenCharacters(name.str(), 25).toString(); };
     const QStringList regional{cut(student.apsnamem), cut(student.apfnamem), cut(student.apfhnamem)};
     return (fullName(student) + '\n' + regional.join(' ').simplified()).trimmed();
 }

@@ -183,9 +183,10 @@ private:
                   {.size = 11.5, .bold = true, .serif = true, .align = Qt::AlignRight, .colour = boardBlue});
         page.text(strip(titles, 9, 5), style_.subtitle, {.size = 10, .align = Qt::AlignRight});
         page.shade(strip(box, 15.5, 0.4), boardBlue);
+        const QString institute = institutes_(student.inscode).insname.str();
         page.labelled(
             strip(box, 18, 6), 17,
-            {{"Institute", codeAndName(student.inscode.str(), institutes_(student.inscode).insname.str().left(60))}},
+            {{"Institute", codeAndName(student.inscode.str(), dbf::cutBetweenCharacters(institute, 60).toString())}},
             10);
     }
 
