@@ -1,5 +1,6 @@
 #include "ui/spreadsheet.h"
 
+#include "dbf/disk.h"
 #include "ui/main_window.h"
 #include "ui/messages.h"
 
@@ -10,8 +11,6 @@
 #include <windows.h>
 #endif
 #include <xlsxwriter.h>
-
-#include <filesystem>
 
 namespace zemra::ui {
 namespace {
@@ -89,10 +88,13 @@ public:
         if (torn || (room >= 0 && room < std::ftell(rows) + otherParts))
             fail("The disk is full.");
         check(workbook_close(std::exchange(book_, nullptr)));
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(draft_).toStdString(), QFile::encodeName(path_).toStdString(), error);
-        if (error)
-            fail(QString::fromStdString(error.message()));
+        // A virus scanner may hold the draft just written a moment: the rename waits for it as a save does.
+        try {
+            dbf::Disk().rename(draft_, path_);
+        } catch (const dbf::Error&) {
+            QFile::remove(draft_);
+            throw;
+        }
     }
 
 private:

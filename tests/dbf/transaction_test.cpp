@@ -1,9 +1,7 @@
 #include "support/test_office.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <numeric>
 #include <ranges>
@@ -139,14 +137,21 @@ Files tablesOn(const ScratchDrive& drive) {
     return files;
 }
 
-TEST(Transaction, LeavesEveryFileAsBeforeOrAsAfterWhicheverStepFails) {
+// What the books hold before and after their work, when nothing goes wrong.
+std::pair<Files, Files> tablesBeforeAndAfterWork() {
     const auto hasty = std::make_shared<HastyDisk>();
     const ScratchDrive reference;
     Books(reference, hasty).open();
-    const Files before = tablesOn(reference);
+    Files before = tablesOn(reference);
     Books(reference, hasty).work();
-    const Files after = tablesOn(reference);
+    Files after = tablesOn(reference);
     EXPECT_EQ(reference.files().size(), after.size() + 1) << "only the settings lie beside the tables";
+    return {std::move(before), std::move(after)};
+}
+
+TEST(Transaction, LeavesEveryFileAsBeforeOrAsAfterWhicheverStepFails) {
+    const auto hasty = std::make_shared<HastyDisk>();
+    const auto [before, after] = tablesBeforeAndAfterWork();
 
     for (const Mishap mishap : {Mishap::OneError, Mishap::Kill, Mishap::PowerCutLosingData, Mishap::PowerCutLosingNames,
                                 Mishap::PowerCutLosingBoth})
@@ -226,11 +231,7 @@ private:
 TEST(Transaction, WaitsForAProgramThatHoldsAFileAMomentAndElseUndoesItAll) {
     using namespace std::chrono_literals;
     const auto hasty = std::make_shared<HastyDisk>();
-    const ScratchDrive reference;
-    Books(reference, hasty).open();
-    const Files before = tablesOn(reference);
-    Books(reference, hasty).work();
-    const Files after = tablesOn(reference);
+    const auto [before, after] = tablesBeforeAndAfterWork();
 
     for (const char* held :
          {"zemra.journal", "changed.dbf", "large.dbf", "emptied.dbf", "emptied.dbf.spare", "created.dbf.draft"})
@@ -272,31 +273,6 @@ TEST(Transaction, WaitsForAProgramThatHoldsAFileAMomentAndElseUndoesItAll) {
 }
 
 #ifdef Q_OS_WIN
-// A program of its own that holds a file as a virus scanner does, from the moment the file exists.
-class Holder {
-public:
-    Holder(const QString& path, std::chrono::milliseconds holdFor) {
-        process_.start(QCoreApplication::applicationDirPath() + "/hold_file.exe",
-                       {QDir::toNativeSeparators(path), QString::number(holdFor.count())});
-        if (!process_.waitForStarted())
-            throw dbf::Error("hold_file did not start.");
-    }
-    ~Holder() { process_.waitForFinished(60'000); }
-    Holder(const Holder&) = delete;
-    Holder& operator=(const Holder&) = delete;
-
-    void waitTillItHolds() {
-        while (!held_ && process_.waitForReadyRead(30'000))
-            held_ = process_.readAllStandardOutput().contains("held");
-        if (!held_)
-            throw dbf::Error("hold_file never held its file.");
-    }
-
-private:
-    QProcess process_;
-    bool held_ = false;
-};
-
 // Waits, once a file appears, until the holder has it, so that it is held at the step the test means.
 class DiskWithAHolder : public HastyDisk {
 public:

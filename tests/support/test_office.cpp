@@ -1,5 +1,6 @@
 #include "support/test_office.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QPdfWriter>
 #include <QProcess>
@@ -149,5 +150,25 @@ for row in openpyxl.load_workbook(sys.argv[1])["QVEXCEL"].iter_rows(min_row=1, v
 )";
     return split(QString::fromStdString(python(script, {path})), '\n');
 }
+
+#ifdef Q_OS_WIN
+Holder::Holder(const QString& path, std::chrono::milliseconds holdFor) : process_(std::make_unique<QProcess>()) {
+    process_->start(QCoreApplication::applicationDirPath() + "/hold_file.exe",
+                    {QDir::toNativeSeparators(path), QString::number(holdFor.count())});
+    if (!process_->waitForStarted())
+        throw dbf::Error("hold_file did not start.");
+}
+
+Holder::~Holder() {
+    process_->waitForFinished(60'000);
+}
+
+void Holder::waitTillItHolds() {
+    while (!held_ && process_->waitForReadyRead(30'000))
+        held_ = process_->readAllStandardOutput().contains("held");
+    if (!held_)
+        throw dbf::Error("hold_file never held its file.");
+}
+#endif
 
 } // namespace zemra::test

@@ -5,10 +5,12 @@
 #include "report/report.h"
 #include "sample/board.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 
 void PrintTo(const QString& text, std::ostream* out);
@@ -81,6 +83,24 @@ std::string outputOf(const QString& program, const QStringList& arguments);
 std::string python(const QString& script, const QStringList& arguments = {});
 
 void writePdf(const report::Report& report, const QString& path);
+
+#ifdef Q_OS_WIN
+// A program of its own that does to a file what a virus scanner or a sync client does: opens it once it exists,
+// letting others read and write it but not rename or remove it, and lets go after a time.
+class Holder {
+public:
+    Holder(const QString& path, std::chrono::milliseconds holdFor);
+    ~Holder();
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+
+    void waitTillItHolds();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    bool held_ = false;
+};
+#endif
 // The text of each page as pdftotext reads it, with every run of blanks made one blank.
 Lines pagesOfPdf(const QString& path);
 Lines pagesOf(const report::Report& report);

@@ -102,6 +102,18 @@ TEST(Spreadsheet, SaysWhereItIsOrWhyItIsNot) {
 }
 
 #ifdef Q_OS_WIN
+// A virus scanner holds the workbook just packed, and its name is given once it lets go.
+TEST(Spreadsheet, WaitsForAProgramThatHoldsItAMoment) {
+    using namespace std::chrono_literals;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a.xlsx");
+    writeFile(path + ".part", {});
+    Holder holder(path + ".part", 1500ms);
+    holder.waitTillItHolds();
+    ui::writeWorkbook(path, "ZEMRA", fees());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("a.xlsx"));
+}
+
 // With the data on a drive's root, the workbooks go to C:\QVTMP, and the message says so.
 TEST(Spreadsheet, SaysItIsInTheWorkbookFolderOfDriveC) {
     const ScratchDrive drive;
