@@ -19,7 +19,8 @@ void Report::paintPage(QPainter& painter, Typefaces& typefaces, const QRectF& ta
     paint(page, index);
 }
 
-void Report::print(QPagedPaintDevice& device, int first, int last, const std::function<void(int)>& onPage) const {
+void Report::print(QPagedPaintDevice& device, int first, int last, const std::function<void(int)>& onPage, int copies,
+                   bool collated) const {
     QPageLayout layout(QPageSize(QPageSize::A4),
                        orientation == Orientation::Wide ? QPageLayout::Landscape : QPageLayout::Portrait, {});
     layout.setMode(QPageLayout::FullPageMode);
@@ -30,12 +31,16 @@ void Report::print(QPagedPaintDevice& device, int first, int last, const std::fu
         throw dbf::Error("Cannot print: the printer or the file does not open.");
     Typefaces typefaces;
     const QRectF paper({0, 0}, paperSize(orientation) * device.logicalDpiX() / 25.4);
-    for (int index = first; index <= last; ++index) {
-        if (index > first && !device.newPage())
-            throw dbf::Error(QString("Printing stopped at page %1.").arg(index + 1));
+    std::vector<int> order;
+    for (int run = 0; run < (collated ? copies : 1); ++run)
+        for (int index = first; index <= last; ++index)
+            order.insert(order.end(), collated ? 1 : copies, index);
+    for (size_t at = 0; at < order.size(); ++at) {
+        if (at > 0 && !device.newPage())
+            throw dbf::Error(QString("Printing stopped at page %1.").arg(order[at] + 1));
         if (onPage)
-            onPage(index);
-        paintPage(painter, typefaces, paper, index);
+            onPage(order[at]);
+        paintPage(painter, typefaces, paper, order[at]);
     }
     if (!painter.end())
         throw dbf::Error("Printing did not finish.");
