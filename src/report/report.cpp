@@ -24,7 +24,12 @@ void Report::print(QPagedPaintDevice& device, int first, int last, const std::fu
     QPageLayout layout(QPageSize(QPageSize::A4),
                        orientation == Orientation::Wide ? QPageLayout::Landscape : QPageLayout::Portrait, {});
     layout.setMode(QPageLayout::FullPageMode);
-    device.setPageLayout(layout);
+    // A printer refuses a layout whose margins are narrower than it can print, paper and orientation with it: then
+    // these are set alone, and the pages are still painted from the paper's corner.
+    if (!device.setPageLayout(layout)) {
+        device.setPageSize(layout.pageSize());
+        device.setPageOrientation(layout.orientation());
+    }
 
     QPainter painter;
     if (!painter.begin(&device))

@@ -132,6 +132,8 @@ no_dialog_for_a_while
 jobs_are 1
 job=$(find "$folder/jobs" -name 'job-*.pdf')
 [ "$(pdfinfo "$job" | sed -n 's/^Pages: *//p')" = 1 ]
+# On A4, as the report is laid out, though the queue's own paper is Letter and it cannot print to the paper's edge.
+pdfinfo "$job" | grep -q '^Page size: *595\(\.[0-9]*\)\? x 842'
 pdftotext "$job" - | grep -q 'List Of Course & Subjects'
 
 xdotool key alt+q
