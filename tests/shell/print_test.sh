@@ -85,7 +85,8 @@ timeout 300 "${program[@]}" &
 started+=($!)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZEMRA$' | head -n 1)
 # Under Wine the program is not the process started here, but the one that owns the window.
-started+=("$(xdotool getwindowpid "$window")")
+pid=$(xdotool getwindowpid "$window")
+started+=("$pid")
 xdotool windowfocus --sync "$window"
 sleep 1
 
@@ -101,7 +102,19 @@ within() {
     done
     "$@"
 }
+# Waits until the program has stopped working: while it works on a report it drops keys, as it says.
+rest() {
+    local before after
+    for _ in $(seq 600); do
+        before=$(cut -d ' ' -f 3,14,15 "/proc/$pid/stat")
+        sleep 0.2
+        after=$(cut -d ' ' -f 3,14,15 "/proc/$pid/stat")
+        [ "$before" = "$after" ] && [ "${after%% *}" = S ] && return 0
+    done
+    return 1
+}
 open_dialog() {
+    rest
     xdotool key alt+p
     within 300 dialogs_are 1
     xdotool windowfocus "$(xdotool search --onlyvisible --name '^Print$')"
