@@ -19,23 +19,33 @@ void Report::paintPage(QPainter& painter, Typefaces& typefaces, const QRectF& ta
     paint(page, index);
 }
 
-void Report::print(QPagedPaintDevice& device, int first, int last, const std::function<void(int)>& onPage) const {
+void Report::print(QPagedPaintDevice& device, int first, int last, const std::function<void(int)>& onPage, int copies,
+                   bool collated) const {
     QPageLayout layout(QPageSize(QPageSize::A4),
                        orientation == Orientation::Wide ? QPageLayout::Landscape : QPageLayout::Portrait, {});
     layout.setMode(QPageLayout::FullPageMode);
-    device.setPageLayout(layout);
+    // A printer refuses a layout whose margins are narrower than it can print, paper and orientation with it: then
+    // these are set alone, and the pages are still painted from the paper's corner.
+    if (!device.setPageLayout(layout)) {
+        device.setPageSize(layout.pageSize());
+        device.setPageOrientation(layout.orientation());
+    }
 
     QPainter painter;
     if (!painter.begin(&device))
         throw dbf::Error("Cannot print: the printer or the file does not open.");
     Typefaces typefaces;
     const QRectF paper({0, 0}, paperSize(orientation) * device.logicalDpiX() / 25.4);
-    for (int index = first; index <= last; ++index) {
-        if (index > first && !device.newPage())
-            throw dbf::Error(QString("Printing stopped at page %1.").arg(index + 1));
+    std::vector<int> order;
+    for (int run = 0; run < (collated ? copies : 1); ++run)
+        for (int index = first; index <= last; ++index)
+            order.insert(order.end(), collated ? 1 : copies, index);
+    for (size_t at = 0; at < order.size(); ++at) {
+        if (at > 0 && !device.newPage())
+            throw dbf::Error(QString("Printing stopped at page %1.").arg(order[at] + 1));
         if (onPage)
-            onPage(index);
-        paintPage(painter, typefaces, paper, index);
+            onPage(order[at]);
+        paintPage(painter, typefaces, paper, order[at]);
     }
     if (!painter.end())
         throw dbf::Error("Printing did not finish.");

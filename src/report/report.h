@@ -17,8 +17,10 @@ struct Report {
 
     // Paints one page so that the paper fills `target`.
     void paintPage(QPainter& painter, Typefaces& typefaces, const QRectF& target, int index) const;
-    // Prints the pages from `first` to `last`, counted from 0. Throws if the device fails.
-    void print(QPagedPaintDevice& device, int first, int last, const std::function<void(int)>& onPage = {}) const;
+    // Prints the pages from `first` to `last`, counted from 0, `copies` times: the whole run again and again when
+    // `collated`, else each page so many times in a row. Throws if the device fails.
+    void print(QPagedPaintDevice& device, int first, int last, const std::function<void(int)>& onPage = {},
+               int copies = 1, bool collated = true) const;
 };
 
 // A page with the heading that says there is nothing to print.

@@ -66,10 +66,7 @@ void Form::preview(const report::Report& report) {
 }
 
 void Form::print(const report::Report& report) {
-    const auto printer = mainWindow.desktop.defaultPrinter();
-    if (!printer)
-        throw dbf::Error("Cannot print: no printer is installed.");
-    printPages(mainWindow, report, *printer, 0, report.pageCount - 1);
+    printPages(mainWindow, report, *mainWindow.desktop.installedPrinter(), 0, report.pageCount - 1);
 }
 
 void Form::excel(const Spreadsheet& sheet) {

@@ -50,6 +50,13 @@ Desktop Desktop::ofThisMachine() {
     return {openWorkbook, defaultPrinter};
 }
 
+std::shared_ptr<QPrinter> Desktop::installedPrinter() const {
+    auto printer = defaultPrinter();
+    if (!printer)
+        throw Refusal("No Printer Is Installed ..... ");
+    return printer;
+}
+
 MainWindow::MainWindow(Office& installation, Desktop machine)
     : office(installation), desktop(std::move(machine)), stack_(new QStackedWidget(this)),
       quit_(menuBar()->addAction("&Quit")), progress_(new QLabel(this)) {

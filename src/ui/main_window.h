@@ -21,6 +21,9 @@ struct Desktop {
     std::function<bool(const QString& path)> openWorkbook;
     // Null when there is no printer.
     std::function<std::shared_ptr<QPrinter>()> defaultPrinter;
+
+    // The default printer; when there is none, the clerk is told so.
+    std::shared_ptr<QPrinter> installedPrinter() const;
 };
 
 // Shows one form at a time. It cannot be closed: the program ends through Quit or the login form.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace zemra::ui {
@@ -15,12 +16,24 @@ public:
     }
 };
 
+// Windows's own print dialog runs to its end as soon as it is shown: shown and then run, it came twice.
+bool runsWhenShown(const QDialog& dialog) {
+#ifdef Q_OS_WIN
+    return qobject_cast<const QPrintDialog*>(&dialog) != nullptr;
+#else
+    Q_UNUSED(dialog);
+    return false;
+#endif
+}
+
 } // namespace
 
 int runDialog(QDialog& dialog) {
     dialog.setModal(true);
-    dialog.show();
-    dialog.activateWindow();
+    if (!runsWhenShown(dialog)) {
+        dialog.show();
+        dialog.activateWindow();
+    }
     const int result = dialog.exec();
     if (dialog.parentWidget())
         dialog.parentWidget()->activateWindow();

@@ -147,6 +147,10 @@ void Preview::turnTo(int index) {
 }
 
 void Preview::printThroughDialog() {
+#ifdef Q_OS_WIN
+    // Windows's dialog cannot open without a printer. Qt's own, elsewhere, still offers a PDF file.
+    mainWindow.desktop.installedPrinter();
+#endif
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report.name);
     QPrintDialog dialog(&printer, this);
@@ -156,13 +160,21 @@ void Preview::printThroughDialog() {
     for (const char* name : {"pagesRadioButton", "pagesLineEdit", "reverse"})
         if (auto* part = dialog.findChild<QWidget*>(name))
             part->hide();
-    if (runDialog(dialog) != QDialog::Accepted)
-        return;
-    if (printer.printRange() == QPrinter::CurrentPage)
-        printer.setFromTo(view_->page() + 1, view_->page() + 1);
-    const bool all = printer.fromPage() == 0;
-    printPages(mainWindow, report, printer, all ? 0 : printer.fromPage() - 1,
-               (all ? report.pageCount : std::min(printer.toPage(), report.pageCount)) - 1);
+    if (runDialog(dialog) == QDialog::Accepted)
+        printAsChosen(mainWindow, report, printer, view_->page());
+}
+
+void printAsChosen(MainWindow& window, const report::Report& report, QPrinter& printer, int pageInView) {
+    switch (printer.printRange()) {
+    case QPrinter::CurrentPage:
+        printPages(window, report, printer, pageInView, pageInView);
+        break;
+    case QPrinter::PageRange:
+        printPages(window, report, printer, printer.fromPage() - 1, std::min(printer.toPage(), report.pageCount) - 1);
+        break;
+    default:
+        printPages(window, report, printer, 0, report.pageCount - 1);
+    }
 }
 
 void printPages(MainWindow& window, const report::Report& report, QPrinter& printer, int first, int last) {
@@ -189,9 +201,14 @@ void printPages(MainWindow& window, const report::Report& report, QPrinter& prin
 
     const ProgressWindow working(window, "Printing .... ");
     printer.setFullPage(true);
-    report.print(printer, first, last, [&](int index) {
-        working.progress.report([&] { return QString("Printing Page %1 of %2").arg(index + 1).arg(last + 1); });
-    });
+    // A printer's driver or print server makes the copies itself; a PDF file has only those that are drawn into it.
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    report.print(
+        printer, first, last,
+        [&](int index) {
+            working.progress.report([&] { return QString("Printing Page %1 of %2").arg(index + 1).arg(last + 1); });
+        },
+        copies, printer.collateCopies());
     // Qt does not notice when a disk fills up under a PDF.
     QFile pdf(draft);
     const bool cutShort = !output.isEmpty()

@@ -32,7 +32,10 @@ private:
     Button cmdexit{this, "cmdexit", "E&xit"};
 };
 
-// Prints the pages from `first` to `last`, counted from 0, behind the progress window.
+// Prints the pages from `first` to `last`, counted from 0, behind the progress window, in as many copies as the printer
+// is set to.
 void printPages(MainWindow& window, const report::Report& report, QPrinter& printer, int first, int last);
+// Prints what the print dialog left set on `printer`: all pages, a range of them, or the page in view.
+void printAsChosen(MainWindow& window, const report::Report& report, QPrinter& printer, int pageInView);
 
 } // namespace zemra::ui

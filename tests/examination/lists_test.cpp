@@ -83,6 +83,12 @@ TEST(HallTicketRegister, PrintsInPairsAndPreviewsWithRegionalNames) {
     view("No");
     EXPECT_THAT(clerk.readPreview("qvhoveht"),
                 ElementsAre(HasSubstr("Regional"), Not(HasSubstr("Regional")), HasSubstr("SEAT5")));
+
+    // Without a printer the clerk is told so, once for the whole selection.
+    clerk.printerInstalled = false;
+    view("Yes");
+    clerk.expectMessage("Information", "No Printer Is Installed ..... ");
+    EXPECT_EQ(clerk.printouts.size(), 3);
 }
 
 TEST(QuestionPaperIndent, SetsTheStudentsOfThePeriodBesideEachPacketRow) {

@@ -253,5 +253,64 @@ TEST(Preview, PaintsOnlyThePageInViewAndPrintsARange) {
     EXPECT_FALSE(QFile::exists(office.root() + "/range.pdf.part"));
 }
 
+// The printer is set as Qt's print dialog leaves it, Windows's or Debian's, once the clerk has chosen.
+TEST(Preview, PrintsThePagesAndCopiesThatThePrintDialogChose) {
+    TestOffice office;
+    Clerk clerk(office);
+    const Report five = sheets("five", {}, 5, [](Page& page, const QRectF& box, size_t item) {
+        page.text(box, QString("Sheet %1.").arg(item + 1));
+    });
+    struct Choice {
+        QPrinter::PrintRange range;
+        int from = 0, to = 0;
+        int copies = 1;
+        bool collated = true;
+    };
+    const std::vector<std::pair<Choice, Lines>> cases{
+        {{QPrinter::AllPages}, {"1", "2", "3", "4", "5"}},
+        {{QPrinter::PageRange, 2, 4}, {"2", "3", "4"}},
+        {{QPrinter::PageRange, 5, 5}, {"5"}},
+        {{QPrinter::CurrentPage}, {"3"}},
+        // A PDF file makes no copies of its own, so they are drawn into it, and each once.
+        {{QPrinter::PageRange, 2, 3, 2}, {"2", "3", "2", "3"}},
+        {{QPrinter::PageRange, 2, 3, 2, false}, {"2", "2", "3", "3"}},
+        {{QPrinter::CurrentPage, 0, 0, 3}, {"3", "3", "3"}},
+    };
+    const QString path = office.root() + "/chosen.pdf";
+    for (const auto& [choice, sheets] : cases) {
+        clerk.open([&, choice](ui::MainWindow& window) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFileName(path);
+            printer.setPrintRange(choice.range);
+            if (choice.range == QPrinter::PageRange)
+                printer.setFromTo(choice.from, choice.to);
+            printer.setCopyCount(choice.copies);
+            printer.setCollateCopies(choice.collated);
+            ui::printAsChosen(window, five, printer, 2);
+        });
+        Lines printed;
+        for (const std::string& page : pagesOfPdf(path))
+            printed.push_back(QString::fromStdString(page).section("Sheet ", 1).section('.', 0, 0).toStdString());
+        EXPECT_EQ(printed, sheets) << choice.range << " " << choice.from << "-" << choice.to << " x" << choice.copies;
+    }
+}
+
+// Windows's dialog cannot open without a printer, and said nothing; Qt's own still offers a PDF file.
+TEST(Preview, WithoutAPrinterSaysSoWhereThePrintDialogCannotOpen) {
+    TestOffice office;
+    Clerk clerk(office);
+    clerk.printerInstalled = false;
+    const Report one = sheets("one", {}, 1, [](Page& page, const QRectF& box, size_t) { page.text(box, "Sheet"); });
+    clerk.open([&](ui::MainWindow& window) { window.open<ui::Preview>(one); });
+    clerk.press("Print");
+#ifdef Q_OS_WIN
+    clerk.expectMessage("Information", "No Printer Is Installed ..... ");
+#else
+    EXPECT_EQ(clerk.caption(), "Print");
+    clerk.press("Cancel");
+#endif
+    EXPECT_EQ(clerk.caption(), "Print Preview");
+}
+
 } // namespace
 } // namespace zemra::test

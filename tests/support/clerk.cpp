@@ -81,7 +81,9 @@ Clerk::Clerk(Office& office) {
         workbooks << path;
         return true;
     };
-    const auto defaultPrinter = [this] {
+    const auto defaultPrinter = [this]() -> std::shared_ptr<QPrinter> {
+        if (!printerInstalled)
+            return nullptr;
         auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
         printouts << spool_.filePath(QString("%1.pdf").arg(printouts.size()));
         printer->setOutputFileName(printouts.last());

@@ -82,6 +82,8 @@ public:
     ui::MainWindow& window() const { return *window_; }
     // The workbooks handed to the spreadsheet application, and the PDFs that the default printer wrote.
     QStringList workbooks, printouts;
+    // When false, the machine has no printer.
+    bool printerInstalled = true;
 
 private:
     void start(std::function<void(ui::MainWindow&)> screen);
