@@ -12,7 +12,8 @@ deb http://mirror.office.example/debian-security bookworm-security main # the of
 deb https://packages.example.com/apt cloud-sdk-bookworm main
 deb http://mirror.office.example/debian trixie main
 LIST
-cat >"$apt/sources.list.d/office.sources" <<'SOURCES'
+# A deb822 entry with its key block, which is copied whole.
+office=$(cat <<'STANZA'
 Types: deb
 URIs: http://mirror.office.example/debian
 Suites: bookworm-updates
@@ -22,7 +23,9 @@ Signed-By:
  .
  mQINBGO
  -----END PGP PUBLIC KEY BLOCK-----
-
+STANZA
+)
+{ echo "$office"; echo; cat; } >"$apt/sources.list.d/office.sources" <<'SOURCES'
 Types: deb
 Enabled: no
 URIs: http://disabled.example/debian
@@ -36,7 +39,7 @@ Components: main
 SOURCES
 echo 'Types: deb-src' >"$apt/sources.list.d/zemra-debian-sources.sources"
 
-expected='Types: deb-src
+expected="Types: deb-src
 URIs: http://mirror.office.example/debian
 Suites: bookworm
 Components: main contrib
@@ -47,14 +50,6 @@ URIs: http://mirror.office.example/debian-security
 Suites: bookworm-security
 Components: main
 
-Types: deb-src
-URIs: http://mirror.office.example/debian
-Suites: bookworm-updates
-Components: main
-Signed-By:
- -----BEGIN PGP PUBLIC KEY BLOCK-----
- .
- mQINBGO
- -----END PGP PUBLIC KEY BLOCK-----'
+${office/#Types: deb/Types: deb-src}"
 found=$("$(dirname "$0")/../../tools/windows/source_entries.sh" "$apt" bookworm)
 [ "$found" = "$expected" ] || { diff <(echo "$expected") <(echo "$found"); exit 1; }
