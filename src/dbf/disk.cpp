@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #ifdef Q_OS_WIN
-#define NOMINMAX
 #include <windows.h>
 #else
 #include <fcntl.h>
