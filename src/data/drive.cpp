@@ -1,16 +1,17 @@
 #include "data/drive.h"
 
+#include "dbf/disk.h"
 #include "dbf/error.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace zemra {
 namespace {
 
-// The copy appears whole or not at all.
-bool copyFile(const QString& from, const QString& to) {
+// The copy appears whole or not at all: it is written beside the target and then given its name. The disk waits for
+// a program that holds the new file a moment, as a virus scanner does.
+bool copyFile(dbf::Disk& disk, const QString& from, const QString& to) {
     QFile source(from);
     const QByteArray bytes = source.open(QFile::ReadOnly) ? source.readAll() : QByteArray();
     if (source.error() != QFile::NoError)
@@ -18,9 +19,17 @@ bool copyFile(const QString& from, const QString& to) {
     if (QFile present(to);
         present.size() == bytes.size() && present.open(QFile::ReadOnly) && present.readAll() == bytes)
         return true;
-    // Qt's commit does not see a write that fails while the buffer is flushed, and would put a torn file in place.
-    QSaveFile target(to);
-    return target.open(QFile::WriteOnly) && target.write(bytes) == bytes.size() && target.flush() && target.commit();
+    const QString draft = to + ".part";
+    try {
+        disk.write(draft, 0, std::string_view(bytes.constData(), bytes.size()));
+        disk.truncate(draft, bytes.size());
+        disk.sync(draft);
+        disk.rename(draft, to);
+        return true;
+    } catch (const dbf::Error&) {
+        disk.tryRemove(draft);
+        return false;
+    }
 }
 
 // Workbooks go to C:\QVTMP whichever drive holds the data. A root that is a folder, as for a trial, keeps them in it,
@@ -103,12 +112,14 @@ void Drive::copyPhotographsOut(const Progress& progress) const {
     for (const QString& name : QDir(photosOut.path()).entryList(QDir::Files, QDir::Unsorted))
         present.insert(name.toLower(), name);
 
+    // One patience for the whole copy, so that a folder that a sync client holds does not keep the clerk for long.
+    dbf::Disk disk;
     QStringList failed;
     for (QDirIterator files(photos.path(), {"*.jpg"}, QDir::Files); files.hasNext();) {
         const QString from = files.next();
         const QString name = present.value(files.fileName().toLower(), files.fileName());
         progress.report([&] { return "Copying Photographs .... " + name; });
-        if (!copyFile(from, photosOut.path() + '/' + name))
+        if (!copyFile(disk, from, photosOut.path() + '/' + name))
             failed << name;
     }
     if (!failed.isEmpty())

@@ -1,5 +1,7 @@
 #include "ui/preview.h"
 
+#include "dbf/disk.h"
+
 #include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,6 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QScrollBar>
-
-#include <filesystem>
 
 namespace zemra::ui {
 
@@ -217,11 +217,9 @@ void printPages(MainWindow& window, const report::Report& report, QPrinter& prin
     pdf.close();
     if (cutShort || printer.printerState() == QPrinter::Error)
         throw dbf::Error("Printing failed. " + QDir::toNativeSeparators(output));
-    if (std::error_code error; !output.isEmpty()) {
-        std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(output).toStdString(), error);
-        if (error)
-            throw dbf::Error(QString("Cannot print to %1\n%2")
-                                 .arg(QDir::toNativeSeparators(output), QString::fromStdString(error.message())));
+    if (!output.isEmpty()) {
+        // A virus scanner may hold the new file a moment; the disk waits for it.
+        dbf::Disk().rename(draft, output);
         printer.setOutputFileName(output);
     }
     discard.dismiss();

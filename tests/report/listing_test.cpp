@@ -253,6 +253,29 @@ TEST(Preview, PaintsOnlyThePageInViewAndPrintsARange) {
     EXPECT_FALSE(QFile::exists(office.root() + "/range.pdf.part"));
 }
 
+#ifdef Q_OS_WIN
+// A virus scanner holds the PDF just written, and it is given its name once the scanner lets go.
+TEST(Preview, WaitsForAProgramThatHoldsThePrintedFileAMoment) {
+    using namespace std::chrono_literals;
+    TestOffice office;
+    Clerk clerk(office);
+    const Report three = sheets("three", {}, 3, [](Page& page, const QRectF& box, size_t item) {
+        page.text(box, QString("Sheet %1.").arg(item + 1));
+    });
+    const QString path = office.root() + "/held.pdf";
+    writeFile(path + ".part", {});
+    Holder holder(path + ".part", 1500ms);
+    holder.waitTillItHolds();
+    clerk.open([&](ui::MainWindow& window) {
+        QPrinter printer;
+        printer.setOutputFileName(path);
+        ui::printPages(window, three, printer, 0, 2);
+    });
+    EXPECT_THAT(pagesOfPdf(path), ElementsAre(HasSubstr("Sheet 1."), HasSubstr("Sheet 2."), HasSubstr("Sheet 3.")));
+    EXPECT_FALSE(QFile::exists(path + ".part"));
+}
+#endif
+
 // The printer is set as Qt's print dialog leaves it, Windows's or Debian's, once the clerk has chosen.
 TEST(Preview, PrintsThePagesAndCopiesThatThePrintDialogChose) {
     TestOffice office;

@@ -106,6 +106,25 @@ TEST(ShutDown, CopiesThePhotographsUnlessTheLatestLoginWasTheHeadOffices) {
     }
 }
 
+#ifdef Q_OS_WIN
+// A sync client holds a photograph just copied, and it is given its name once the client lets go.
+TEST(ShutDown, WaitsForAProgramThatHoldsAPhotographAMoment) {
+    using namespace std::chrono_literals;
+    TestOffice office;
+    writeFile(office.drive.photos.pathOf("P1.JPG"), "picture");
+    const QString draft = office.drive.photosOut.pathOf("P1.JPG.part");
+    writeFile(draft, {});
+    Holder holder(draft, 1500ms);
+    holder.waitTillItHolds();
+    Clerk clerk(office);
+    clerk.open(shell::serve);
+    clerk.press("Exit");
+    EXPECT_EQ(clerk.form(), "");
+    EXPECT_THAT(office.files("DEVORIZO/PHOTO"),
+                ElementsAre(std::pair<const QString, QByteArray>("DEVORIZO/PHOTO/P1.JPG", "picture")));
+}
+#endif
+
 #ifndef Q_OS_WIN
 // Files may grow to `bytes` while it lives, as on a disk that is nearly full. Windows has no such limit.
 class FileSizeLimit {
