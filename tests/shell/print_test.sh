@@ -55,8 +55,9 @@ EOF
 cupsd -f -c "$server/etc/cupsd.conf" -s "$server/cups-files.conf" &
 started+=($!)
 export CUPS_SERVER=$server/socket
+# lpstat says whether the scheduler runs, and succeeds either way.
 for _ in $(seq 100); do
-    lpstat -r >/dev/null 2>&1 && break
+    [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
     sleep 0.1
 done
 lpadmin -p ZEMRA-PDF -E -v "keep:$folder/jobs" -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>"$folder/said" ||
