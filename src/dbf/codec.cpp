@@ -191,6 +191,20 @@ QStringView cutBetweenCharacters(QStringView text, qsizetype length) {
     return text.first(std::max<qsizetype>(at, 0));
 }
 
+std::vector<QStringView> wholeLetters(QStringView text) {
+    std::vector<QStringView> letters;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype at = characters.toNextBoundary(); at > 0 && at < text.size(); at = characters.toNextBoundary())
+        if (isBetweenLetters(text, at)) {
+            letters.push_back(text.sliced(start, at - start));
+            start = at;
+        }
+    if (start < text.size())
+        letters.push_back(text.sliced(start));
+    return letters;
+}
+
 bool writeText(QStringView text, std::span<char> field) {
     std::string bytes = encodeText(text);
     const bool whole = bytes.size() <= field.size();

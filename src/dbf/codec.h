@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace zemra::dbf {
 
@@ -29,6 +30,8 @@ std::string encodeText(QStringView text);
 // never before a mark of the letter it ends on, so that no letter loses its signs and no conjunct is split. Empty if
 // the first letter is longer. Every cut of a text that may be regional goes through here.
 QStringView cutBetweenCharacters(QStringView text, qsizetype length);
+// The text in whole letters, as `cutBetweenCharacters` sees them: a box takes a pasted name a letter at a time.
+std::vector<QStringView> wholeLetters(QStringView text);
 // Both cut between characters what does not fit, and return false if they had to.
 bool writeText(QStringView text, std::span<char> field);
 bool copyText(std::string_view stored, std::span<char> field);

@@ -51,10 +51,16 @@ void InputLine::admit(const QString& edited) {
     const auto fresh = std::ranges::mismatch(upToCaret, old).in1;
 
     QString before(upToCaret.begin(), fresh - upToCaret.begin());
-    for (const char32_t code : QStringView(fresh, upToCaret.end()).toUcs4()) {
-        const char32_t shown = input_.capitals ? QChar::toUpper(code) : code;
-        const QString letter = QString::fromUcs4(&shown, 1);
-        if (QChar::category(code) == QChar::Other_Control)
+    // A pasted name is taken a whole letter at a time, so that what does not fit never leaves half a conjunct, nor a
+    // sign to fall onto another letter.
+    for (const QStringView whole : dbf::wholeLetters(QStringView(fresh, upToCaret.end()))) {
+        QString letter;
+        for (const char32_t code : whole.toUcs4())
+            if (QChar::category(code) != QChar::Other_Control) {
+                const char32_t shown = input_.capitals ? QChar::toUpper(code) : code;
+                letter += QString::fromUcs4(&shown, 1);
+            }
+        if (letter.isEmpty())
             continue;
         if (input_.accepts(before + letter + after))
             before += letter;

@@ -146,6 +146,16 @@ TEST_F(Forms, TypedAndPastedTextMeetTheSameRules) {
     }
 }
 
+// Typed, a letter is built a key at a time; pasted, one that does not fit is left out whole.
+TEST_F(Forms, APastedNameKeepsOnlyWholeLetters) {
+    const std::vector<std::array<QString, 2>> cases{
+        {"कमलक्ष", "कमल"}, {"कमलकि", "कमल"}, {"ककक्\u200Dष", "कक"}, {"कमलन", "कमलन"}};
+    for (const auto& [given, taken] : cases) {
+        paste("regional", given);
+        EXPECT_EQ(clerk.text("regional"), taken) << given.toStdString();
+    }
+}
+
 TEST_F(Forms, ALoadedValueIsNeverCutAndAnImpossibleDateIsRefused) {
     onGui([&] { sampler().name.setValue(QString("longer than five")); });
     clerk.type("name", "\r");
