@@ -13,6 +13,8 @@ started=()
 own_wine=
 stop() {
     kill "${started[@]}" 2>/dev/null || true
+    # The print server writes its state as it ends.
+    wait "${started[@]}" 2>/dev/null || true
     [ -z "$own_wine" ] || wineserver -k 2>/dev/null || true
     rm -rf "$folder"
 }
