@@ -39,6 +39,7 @@ void InputLine::setInput(Input input) {
 
 void InputLine::setText(const QString& text) {
     admitted_ = text;
+    refused_.clear();
     QLineEdit::setText(text);
     setCursorPosition(0);
 }
@@ -48,12 +49,15 @@ void InputLine::admit(const QString& edited) {
     const QString after = edited.sliced(cursorPosition());
     const QStringView upToCaret = QStringView(edited).first(cursorPosition());
     const QStringView old = QStringView(admitted_).first(std::max<qsizetype>(0, admitted_.size() - after.size()));
-    const auto fresh = std::ranges::mismatch(upToCaret, old).in1;
+    const auto [fresh, replaced] = std::ranges::mismatch(upToCaret, old);
+    const qsizetype start = fresh - upToCaret.begin();
+    if (start != refusedAt_ || fresh == upToCaret.end() || replaced != old.end())
+        refused_.clear();
 
-    QString before(upToCaret.begin(), fresh - upToCaret.begin());
-    // A pasted name is taken a whole letter at a time, so that what does not fit never leaves half a conjunct, nor a
-    // sign to fall onto another letter.
-    for (const QStringView whole : dbf::wholeLetters(QStringView(fresh, upToCaret.end()))) {
+    QString before = upToCaret.first(start).toString();
+    // A name is taken a whole letter at a time, so that what does not fit never leaves half a conjunct, nor a sign to
+    // fall onto another letter. Typed, a letter comes a key at a time: the signs after one refused go with it.
+    for (const QStringView whole : dbf::wholeLetters(upToCaret.sliced(start))) {
         QString letter;
         for (const char32_t code : whole.toUcs4())
             if (QChar::category(code) != QChar::Other_Control) {
@@ -62,10 +66,19 @@ void InputLine::admit(const QString& edited) {
             }
         if (letter.isEmpty())
             continue;
-        if (input_.accepts(before + letter + after))
+        if (!refused_.isEmpty() && dbf::wholeLetters(refused_ + letter).size() == 1) {
+            refused_ += letter;
+            continue;
+        }
+        refused_.clear();
+        if (input_.accepts(before + letter + after)) {
             before += letter;
-        else if (!input_.separator.isNull() && input_.accepts(before + input_.separator + letter + after))
+        } else if (!input_.separator.isNull() && input_.accepts(before + input_.separator + letter + after)) {
             before += input_.separator + letter;
+        } else {
+            refused_ = letter;
+            refusedAt_ = before.size();
+        }
     }
     admitted_ = before + after;
     if (admitted_ != edited) {

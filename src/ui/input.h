@@ -43,6 +43,10 @@ private:
 
     Input input_;
     QString admitted_;
+    // The letter last refused and where it would have gone: the signs typed after it are its own, and would fall onto
+    // the letter before.
+    QString refused_;
+    qsizetype refusedAt_ = -1;
     int shownLength_ = 0;
 };
 

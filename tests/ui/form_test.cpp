@@ -146,13 +146,20 @@ TEST_F(Forms, TypedAndPastedTextMeetTheSameRules) {
     }
 }
 
-// Typed, a letter is built a key at a time; pasted, one that does not fit is left out whole.
-TEST_F(Forms, APastedNameKeepsOnlyWholeLetters) {
-    const std::vector<std::array<QString, 2>> cases{
-        {"कमलक्ष", "कमल"}, {"कमलकि", "कमल"}, {"ककक्\u200Dष", "कक"}, {"कमलन", "कमलन"}};
-    for (const auto& [given, taken] : cases) {
+// Typed, a letter is built a key at a time, and the signs after one that does not fit go with it; pasted, such a
+// letter is left out whole.
+TEST_F(Forms, ABoxKeepsOnlyWholeLetters) {
+    const std::vector<std::array<QString, 3>> cases{
+        // given, typed, pasted; a letter of another script takes more room
+        {"कमलकि", "कमलक", "कमल"}, {"कमलक्ष", "कमलक", "कमल"}, {"ककक्\u200Dष", "ककक्", "कक"},
+        {"कमलനा", "कमल", "कमल"},  {"कमलन", "कमलन", "कमलन"},
+    };
+    for (const auto& [given, typed, pasted] : cases) {
+        clerk.type("regional", given);
+        EXPECT_EQ(clerk.text("regional"), typed) << given.toStdString();
+        clerk.type("regional", "\b");
         paste("regional", given);
-        EXPECT_EQ(clerk.text("regional"), taken) << given.toStdString();
+        EXPECT_EQ(clerk.text("regional"), pasted) << given.toStdString();
     }
 }
 
