@@ -10,25 +10,26 @@ namespace zemra {
 namespace {
 
 // The copy appears whole or not at all: it is written beside the target and then given its name. The disk waits for
-// a program that holds the new file a moment, as a virus scanner does.
-bool copyFile(dbf::Disk& disk, const QString& from, const QString& to) {
+// a program that holds the new file a moment, as a virus scanner does. Empty, or why it could not be copied.
+QString copyFile(dbf::Disk& disk, const QString& from, const QString& to) {
     QFile source(from);
     const QByteArray bytes = source.open(QFile::ReadOnly) ? source.readAll() : QByteArray();
     if (source.error() != QFile::NoError)
-        return false;
+        return source.errorString();
     if (QFile present(to);
         present.size() == bytes.size() && present.open(QFile::ReadOnly) && present.readAll() == bytes)
-        return true;
+        return {};
     const QString draft = to + ".part";
     try {
         disk.write(draft, 0, std::string_view(bytes.constData(), bytes.size()));
         disk.truncate(draft, bytes.size());
         disk.sync(draft);
         disk.rename(draft, to);
-        return true;
-    } catch (const dbf::Error&) {
+        return {};
+    } catch (const dbf::Error& error) {
         disk.tryRemove(draft);
-        return false;
+        // The file is named in the message already.
+        return QString::fromStdString(error.what()).section('\n', 1);
     }
 }
 
@@ -107,24 +108,27 @@ QString Drive::picture(const QString& storedPath) const {
 }
 
 void Drive::copyPhotographsOut(const Progress& progress) const {
+    // One patience for the whole copy, so that a folder that a sync client holds does not keep the clerk for long.
+    dbf::Disk disk;
     // Listed once: asking the folder name by name would list it anew after every copy.
     QHash<QString, QString> present;
     for (const QString& name : QDir(photosOut.path()).entryList(QDir::Files, QDir::Unsorted))
         present.insert(name.toLower(), name);
-
-    // One patience for the whole copy, so that a folder that a sync client holds does not keep the clerk for long.
-    dbf::Disk disk;
     QStringList failed;
+    QString firstReason;
     for (QDirIterator files(photos.path(), {"*.jpg"}, QDir::Files); files.hasNext();) {
         const QString from = files.next();
         const QString name = present.value(files.fileName().toLower(), files.fileName());
         progress.report([&] { return "Copying Photographs .... " + name; });
-        if (!copyFile(disk, from, photosOut.path() + '/' + name))
+        if (const QString reason = copyFile(disk, from, photosOut.path() + '/' + name); !reason.isEmpty()) {
+            if (failed.isEmpty())
+                firstReason = reason;
             failed << name;
+        }
     }
     if (!failed.isEmpty())
-        throw dbf::Error(QString("Cannot copy %1 of the photographs into %2\nThe first is %3")
-                             .arg(QString::number(failed.size()), photosOut.shown(), failed.first()));
+        throw dbf::Error(QString("Cannot copy %1 of the photographs into %2\nThe first is %3. %4")
+                             .arg(QString::number(failed.size()), photosOut.shown(), failed.first(), firstReason));
 }
 
 } // namespace zemra

@@ -1,3 +1,4 @@
+#include "dbf/disk.h"
 #include "shell/screens/program.h"
 #include "support/clerk.h"
 
@@ -6,6 +7,7 @@
 #include <QMenuBar>
 
 #include <csignal>
+#include <optional>
 #ifndef Q_OS_WIN
 #include <sys/resource.h>
 #endif
@@ -107,21 +109,34 @@ TEST(ShutDown, CopiesThePhotographsUnlessTheLatestLoginWasTheHeadOffices) {
 }
 
 #ifdef Q_OS_WIN
-// A sync client holds a photograph just copied, and it is given its name once the client lets go.
-TEST(ShutDown, WaitsForAProgramThatHoldsAPhotographAMoment) {
+// A sync client holds a photograph just copied, and it is given its name once the client lets go; held past the
+// patience, the message says why, and the next quit copies it.
+TEST(ShutDown, WaitsForAProgramThatHoldsAPhotographAMomentAndElseSaysSo) {
     using namespace std::chrono_literals;
-    TestOffice office;
-    writeFile(office.drive.photos.pathOf("P1.JPG"), "picture");
-    const QString draft = office.drive.photosOut.pathOf("P1.JPG.part");
-    writeFile(draft, {});
-    Holder holder(draft, 1500ms);
-    holder.waitTillItHolds();
-    Clerk clerk(office);
-    clerk.open(shell::serve);
-    clerk.press("Exit");
-    EXPECT_EQ(clerk.form(), "");
-    EXPECT_THAT(office.files("DEVORIZO/PHOTO"),
-                ElementsAre(std::pair<const QString, QByteArray>("DEVORIZO/PHOTO/P1.JPG", "picture")));
+    for (const auto holdFor : {1500ms, 6500ms}) {
+        TestOffice office;
+        writeFile(office.drive.photos.pathOf("P1.JPG"), "picture");
+        const QString draft = office.drive.photosOut.pathOf("P1.JPG.part");
+        writeFile(draft, {});
+        auto holder = std::make_optional<Holder>(draft, holdFor);
+        holder->waitTillItHolds();
+        const auto quit = [&](const QString& message) {
+            Clerk clerk(office);
+            clerk.open(shell::serve);
+            clerk.press("Exit");
+            if (!message.isEmpty())
+                clerk.expectMessage("Error", message);
+            EXPECT_EQ(clerk.form(), "");
+        };
+        if (holdFor > dbf::Disk::patience) {
+            quit("Cannot copy 1 of the photographs into \\DEVORIZO\\PHOTO\\\nThe first is P1.JPG. Another program is "
+                 "using this file. Try again in a moment.");
+            holder.reset();
+        }
+        quit({});
+        EXPECT_THAT(office.files("DEVORIZO/PHOTO"),
+                    ElementsAre(std::pair<const QString, QByteArray>("DEVORIZO/PHOTO/P1.JPG", "picture")));
+    }
 }
 #endif
 
@@ -166,7 +181,8 @@ TEST(ShutDown, SaysSoWhenThePhotographsCannotBeCopied) {
         const FileSizeLimit nearlyFull(diskFull ? 3 : RLIM_INFINITY);
 #endif
         clerk.press("Exit");
-        EXPECT_THAT(clerk.takeMessage("Error"), HasSubstr("photographs into \\DEVORIZO\\PHOTO\\"));
+        EXPECT_THAT(clerk.takeMessage("Error"),
+                    HasSubstr("photographs into \\DEVORIZO\\PHOTO\\\nThe first is P1.JPG. "));
         if (diskFull) { // the photograph sent earlier stays whole
             EXPECT_EQ(office.files("DEVORIZO/PHOTO").at("DEVORIZO/PHOTO/P1.JPG"), "old");
         }
