@@ -219,7 +219,12 @@ void printPages(MainWindow& window, const report::Report& report, QPrinter& prin
         throw dbf::Error("Printing failed. " + QDir::toNativeSeparators(output));
     if (!output.isEmpty()) {
         // A virus scanner may hold the new file a moment; the disk waits for it.
-        dbf::Disk().rename(draft, output);
+        try {
+            dbf::Disk().rename(draft, output);
+        } catch (const dbf::Error& error) {
+            throw dbf::Error(QString("Cannot print to %1\n%2")
+                                 .arg(QDir::toNativeSeparators(output), QString(error.what()).section('\n', 1)));
+        }
         printer.setOutputFileName(output);
     }
     discard.dismiss();

@@ -1,3 +1,4 @@
+#include "dbf/disk.h"
 #include "report/listing.h"
 #include "support/clerk.h"
 #include "ui/preview.h"
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace zemra::test {
@@ -254,8 +256,9 @@ TEST(Preview, PaintsOnlyThePageInViewAndPrintsARange) {
 }
 
 #ifdef Q_OS_WIN
-// A virus scanner holds the PDF just written, and it is given its name once the scanner lets go.
-TEST(Preview, WaitsForAProgramThatHoldsThePrintedFileAMoment) {
+// A virus scanner holds the PDF just written, and it is given its name once the scanner lets go; held past the
+// patience, nothing passes for the report and the message says why.
+TEST(Preview, WaitsForAProgramThatHoldsThePrintedFileAMomentAndElseSaysSo) {
     using namespace std::chrono_literals;
     TestOffice office;
     Clerk clerk(office);
@@ -263,16 +266,29 @@ TEST(Preview, WaitsForAProgramThatHoldsThePrintedFileAMoment) {
         page.text(box, QString("Sheet %1.").arg(item + 1));
     });
     const QString path = office.root() + "/held.pdf";
-    writeFile(path + ".part", {});
-    Holder holder(path + ".part", 1500ms);
-    holder.waitTillItHolds();
-    clerk.open([&](ui::MainWindow& window) {
-        QPrinter printer;
-        printer.setOutputFileName(path);
-        ui::printPages(window, three, printer, 0, 2);
-    });
-    EXPECT_THAT(pagesOfPdf(path), ElementsAre(HasSubstr("Sheet 1."), HasSubstr("Sheet 2."), HasSubstr("Sheet 3.")));
-    EXPECT_FALSE(QFile::exists(path + ".part"));
+    const auto print = [&] {
+        clerk.open([&](ui::MainWindow& window) {
+            QPrinter printer;
+            printer.setOutputFileName(path);
+            ui::printPages(window, three, printer, 0, 2);
+        });
+    };
+    for (const auto holdFor : {1500ms, 6500ms}) {
+        writeFile(path + ".part", {});
+        auto holder = std::make_optional<Holder>(path + ".part", holdFor);
+        holder->waitTillItHolds();
+        if (holdFor > dbf::Disk::patience) {
+            QFile::remove(path);
+            print();
+            clerk.expectMessage(
+                "Error", "Cannot print to \\held.pdf\nAnother program is using this file. Try again in a moment.");
+            EXPECT_FALSE(QFile::exists(path));
+            holder.reset();
+        }
+        print();
+        EXPECT_THAT(pagesOfPdf(path), ElementsAre(HasSubstr("Sheet 1."), HasSubstr("Sheet 2."), HasSubstr("Sheet 3.")));
+        EXPECT_FALSE(QFile::exists(path + ".part"));
+    }
 }
 #endif
 
