@@ -29,7 +29,7 @@ QString copyFile(dbf::Disk& disk, const QString& from, const QString& to) {
     } catch (const dbf::Error& error) {
         disk.tryRemove(draft);
         // The file is named in the message already.
-        return QString::fromStdString(error.what()).section('\n', 1);
+        return QString(error.what()).section('\n', 1);
     }
 }
 
