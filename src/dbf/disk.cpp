@@ -25,10 +25,6 @@ namespace {
 }
 
 #ifdef Q_OS_WIN
-std::wstring nativeOf(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
-}
-
 // Windows's own name for the error is of no help to a clerk: one that another program causes is said in words.
 [[noreturn]] void fail(const QString& path, DWORD error) {
     // Access is also refused to a file that is going once the program that holds it lets go.
@@ -125,6 +121,10 @@ void Disk::pause(std::chrono::milliseconds time) {
 }
 
 #ifdef Q_OS_WIN
+
+std::wstring nativeOf(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
 
 void Disk::writeOnce(const QString& path, int64_t offset, std::string_view bytes) {
     const OpenFile file(path, OPEN_ALWAYS);

@@ -7,9 +7,15 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace zemra::dbf {
+
+#ifdef Q_OS_WIN
+// The path as Windows's own calls take it.
+std::wstring nativeOf(const QString& path);
+#endif
 
 // Refused because another program holds the file: on Windows a virus scanner, the search indexer or a backup or
 // sync client opens a file just written, often without leave to rename or remove it, and lets go a moment later.

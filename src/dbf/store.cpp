@@ -27,10 +27,6 @@ Journal Store::journal() const {
 namespace {
 
 #ifdef Q_OS_WIN
-std::wstring nativeOf(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
-}
-
 // Access to the lock is refused both while another program's lock is still going and in a folder that may not be
 // written in; only the second refuses a file of another name too.
 bool mayWriteIn(const QString& folder) {

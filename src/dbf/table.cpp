@@ -1,5 +1,6 @@
 #include "dbf/table.h"
 
+#include "dbf/disk.h"
 #include "dbf/error.h"
 
 #include <QDir>
@@ -26,9 +27,9 @@ namespace {
 void openForReading(QFile& file) {
     if (!file.exists())
         throw Error("It is missing.");
-    const HANDLE handle = CreateFileW(
-        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file.fileName()).utf16()), GENERIC_READ,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(nativeOf(file.fileName()).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw Error(qt_error_string(int(GetLastError())));
     const int descriptor = _open_osfhandle(intptr_t(handle), _O_RDONLY | _O_BINARY);
