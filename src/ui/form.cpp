@@ -4,15 +4,60 @@
 #include "ui/preview.h"
 #include "ui/type_ahead.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace zemra::ui {
+namespace {
+
+// The area of the boxes. On a screen too low for them it scrolls, while the title band and the buttons stay where they
+// are. It is as wide as its boxes beside a scroll bar, so that only the height ever scrolls.
+class BoxArea : public QScrollArea {
+public:
+    explicit BoxArea(Form& form) : QScrollArea(&form), form_(form) {
+        setObjectName("body");
+        setFrameShape(NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+        setWidget(new QWidget);
+    }
+
+    QSize minimumSizeHint() const override {
+        return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(),
+                QScrollArea::minimumSizeHint().height()};
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+
+protected:
+    // The form keeps the focus in view itself, with the box's label.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+    // A box shown or hidden changes how wide the boxes are.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::viewportEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (QWidget* focus = QApplication::focusWidget())
+            form_.reveal(*focus);
+    }
+
+private:
+    Form& form_;
+};
+
+} // namespace
 
 Form::Form(MainWindow& window, const QString& name, const QString& caption)
-    : QWidget(&window), mainWindow(window), office(window.office), tables(window.office.tables), body_(new QVBoxLayout),
-      footer_(new QHBoxLayout) {
+    : QWidget(&window), mainWindow(window), office(window.office), tables(window.office.tables),
+      area_(new BoxArea(*this)), body_(new QVBoxLayout(area_->widget())), footer_(new QHBoxLayout) {
     setObjectName(name);
     setWindowTitle(caption);
     setAccessibleName(caption);
@@ -35,8 +80,14 @@ Form::Form(MainWindow& window, const QString& name, const QString& caption)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(heading);
-    column->addLayout(body_, 1);
+    column->addWidget(area_, 1);
     column->addWidget(footer);
+
+    // However the focus comes to a box, by key, by a rule or back from a message, the box is seen.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*from*/, QWidget* to) {
+        if (to)
+            reveal(*to);
+    });
 }
 
 void Form::clear() {
@@ -78,6 +129,7 @@ bool Form::filledIn(const std::vector<Required>& boxes, Control* thenFocus, cons
         std::find_if(boxes.rbegin(), boxes.rend(), [](const Required& each) { return each.box.isEmpty(); });
     if (last == boxes.rend())
         return true;
+    reveal(last->box.widget());
     inform(last->message, title);
     if (thenFocus)
         thenFocus->focus();
@@ -173,6 +225,35 @@ void Form::giveFocus(Control& control) {
 void Form::focusFirst() {
     if (Control* first = neighbour(nullptr, Forward))
         giveFocus(*first);
+}
+
+void Form::reveal(QWidget& widget) {
+    QWidget* inside = area_->widget();
+    if (!inside->isAncestorOf(&widget))
+        return;
+    // A rule may just have shown or hidden boxes.
+    inside->layout()->activate();
+    const auto placeOf = [inside](const QWidget& part) { return QRect(part.mapTo(inside, QPoint()), part.size()); };
+    QRect wanted = placeOf(widget);
+    if (const Control* control = controlOf(&widget))
+        for (QObject* up = control->widget().parent(); up; up = up->parent())
+            if (const auto* card = dynamic_cast<const Panel*>(up)) {
+                if (const QLabel* label = card->labelOf(*control))
+                    wanted |= placeOf(*label);
+                break;
+            }
+    // A box near either end of the boxes brings that end into view with it: the first box after a Clear shows the
+    // form from its top.
+    constexpr int margin = 6;
+    const int top = wanted.top() - margin;
+    const int bottom = wanted.bottom() + 1 + margin;
+    const int height = area_->viewport()->height();
+    QScrollBar& bar = *area_->verticalScrollBar();
+    if (bottom > bar.value() + height)
+        bar.setValue(inside->height() - top <= height ? bar.maximum() : bottom - height);
+    // Where it is taller than the view, its top is what shows.
+    if (top < bar.value())
+        bar.setValue(bottom <= height ? 0 : top);
 }
 
 // False if the control refuses, or if its rule has sent the focus somewhere itself.

@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QEventLoop;
+class QScrollArea;
 
 namespace zemra::ui {
 
@@ -54,6 +55,8 @@ public:
     bool moveFocusTo(Control& target);
     void step(Direction direction);
     void focusFirst();
+    // Scrolls the boxes' area, where the window is too low for it, until the control and its label are in view.
+    void reveal(QWidget& widget);
 
     MainWindow& mainWindow;
     Office& office;
@@ -101,6 +104,7 @@ private:
     bool onKey(Control& control, const QKeyEvent& key);
     void waitUntilClosed();
 
+    QScrollArea* area_;
     QBoxLayout* body_;
     QBoxLayout* panelRow_ = nullptr;
     QBoxLayout* footer_;

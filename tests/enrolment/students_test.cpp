@@ -142,6 +142,34 @@ TEST_F(Enrolment, EachTypeIsEnteredChangedAndDeletedWithItsAuditRows) {
     }
 }
 
+// 1024 x 640 is what a maximized window has of a 1366 x 768 screen under the taskbar, or of a laptop at 150 %: the
+// boxes scroll, and the one being typed in stays in sight with its label.
+TEST_F(Enrolment, ANewStudentIsTypedByKeysInAWindowLowerThanTheForm) {
+    Clerk low(office, {1024, 640});
+    low.open(openNewStudentForm, "070001");
+    QStringList entered;
+    const auto type = [&](const QString& keys) {
+        for (const QChar key : keys) {
+            low.keys(key);
+            if (key == '\r' && low.form() == "qvaddenn") {
+                EXPECT_TRUE(low.focusInView()) << low.focus().toStdString();
+                entered << low.focus();
+            }
+        }
+    };
+    type("r17\r\rAug\r\r2025\rweld01\r\r\ro\r\rh\r\rd\r\rj\r\r");
+    low.key(Qt::Key_Right);
+    type("\r\r29022004\rkshirsagar\rpriti\rkrishna\rlakshmi\ra1\ra2\ra3\rcity\rtal\rdist\r700001\r");
+    type("क्षीरसागर\rप्रीति\rKrishna\rलक्ष्मी\rb1\rb2\rb3\rtown\rtal2\rdist2\r700002");
+    EXPECT_TRUE(low.focusInView());
+    EXPECT_THAT(entered, testing::IsSupersetOf({"txtexcmonth1", "txtapdob", "txtapsname", "txtapadd1m", "txtapdistm"}));
+
+    low.key(Qt::Key_S, Qt::AltModifier);
+    low.expectMessage("Information", "Print Form ", "No");
+    EXPECT_THAT(lines(tables.entran, &S::enid, &S::apsname, &S::apfname, &S::apsnamem, &S::appinm),
+                ElementsAre("0700010001|KSHIRSAGAR|PRITI|क्षीरसागर|700002"));
+}
+
 TEST_F(Enrolment, AnEditKeepsWhatTheOfficesHaveGiven) {
     clerk.open(openNewStudentForm, "070001");
     fillRequired();

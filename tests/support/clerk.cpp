@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -76,7 +79,7 @@ void keepScreen(const QString& name, QWidget& window) {
 
 } // namespace
 
-Clerk::Clerk(Office& office) {
+Clerk::Clerk(Office& office, QSize inside) : inside_(inside) {
     const auto openWorkbook = [this](const QString& path) {
         workbooks << path;
         return true;
@@ -91,6 +94,7 @@ Clerk::Clerk(Office& office) {
     };
     onGui([&] {
         window_ = new ui::MainWindow(office, {openWorkbook, defaultPrinter});
+        window_->resize(inside_);
         window_->show();
         window_->activateWindow();
     });
@@ -136,9 +140,23 @@ QWidget& Clerk::front(Here here) const {
 
 void Clerk::checkForm(Here here) const {
     QWidget& shown = front(here);
-    if (const QSize size = window_->size(); size.width() > 1024 || size.height() > 768)
-        fail(here, QString("%1 needs %2 x %3").arg(shown.objectName()).arg(size.width()).arg(size.height()));
-    keepScreen(shown.objectName(), *shown.window());
+    const QString name = shown.objectName();
+    if (const QSize size = window_->size(); size.width() > inside_.width() || size.height() > inside_.height())
+        fail(here, QString("%1 needs %2 x %3").arg(name).arg(size.width()).arg(size.height()));
+    if (&shown == window_->currentForm()) {
+        for (const QPushButton* button : shown.findChildren<QPushButton*>())
+            if (button->isVisible() && button->parentWidget()->property("footer").toBool()
+                && !window_->rect().contains(QRect(button->mapTo(window_, QPoint()), button->size())))
+                fail(here, name + "'s button " + shownCaption(*button) + " is out of the window");
+        const auto* body = shown.findChild<QScrollArea*>("body", Qt::FindDirectChildrenOnly);
+        if (inside_.height() >= 768 && body
+            && (body->verticalScrollBar()->isVisible() || body->horizontalScrollBar()->isVisible()))
+            fail(here,
+                 name + " scrolls in a window of " + QString("%1 x %2").arg(inside_.width()).arg(inside_.height()));
+        if (!focusInView(here))
+            fail(here, focus(here) + " has the focus out of sight");
+    }
+    keepScreen(name, *shown.window());
 }
 
 QWidget& Clerk::find(const QString& captionOrName, Here here) const {
@@ -288,6 +306,24 @@ bool Clerk::enabled(const QString& captionOrName, Here here) const {
 
 bool Clerk::visible(const QString& captionOrName, Here here) const {
     return find(captionOrName, here).isVisible();
+}
+
+bool Clerk::focusInView(Here here) const {
+    const QWidget& shown = front(here);
+    const auto* body = shown.findChild<QScrollArea*>("body", Qt::FindDirectChildrenOnly);
+    QWidget* focus = &focusWidget(here);
+    if (!body || !body->widget()->isAncestorOf(focus))
+        return true;
+    const QWidget* view = body->viewport();
+    const auto placeOf = [view](const QWidget& part) { return QRect(part.mapTo(view, QPoint()), part.size()); };
+    QRect seen = placeOf(*focus);
+    for (const QWidget* named = focus; named != &shown; named = named->parentWidget())
+        if (const auto* label = shown.findChild<QLabel*>(named->objectName() + "_label");
+            label && !named->objectName().isEmpty()) {
+            seen |= placeOf(*label);
+            break;
+        }
+    return view->rect().contains(seen);
 }
 
 int Clerk::rowCount(const QString& grid, Here here) const {

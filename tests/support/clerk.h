@@ -13,14 +13,16 @@ class MainWindow;
 namespace zemra::test {
 
 // Sits at the program and sends it real keys and clicks. Whatever cannot be done ends the test with the reason: a
-// missing or locked control, a message that was not expected, a form too large for the window.
+// missing or locked control, a message that was not expected, a form too large for the window, a button out of it,
+// a box with the focus out of sight, or a scroll bar where the window has room.
 //
 // With ZEMRA_PICTURES set to a folder, it leaves there a picture of each form and a PDF of each preview.
 class Clerk {
 public:
     using Here = std::source_location;
 
-    explicit Clerk(Office& office);
+    // The window's inside is what the office's screen leaves it; from 1024 x 768 up, nothing scrolls.
+    explicit Clerk(Office& office, QSize inside = {1024, 768});
     ~Clerk();
 
     // Opens a screen as a menu would: clerk.open(enrolment::openNewStudentForm, "010001")
@@ -66,6 +68,8 @@ public:
     QString texts(const QStringList& boxes, Here here = Here::current()) const;
     bool enabled(const QString& captionOrName, Here here = Here::current()) const;
     bool visible(const QString& captionOrName, Here here = Here::current()) const;
+    // Whether the control with the focus and its label are wholly in sight.
+    bool focusInView(Here here = Here::current()) const;
     int rowCount(const QString& grid, Here here = Here::current()) const;
     // Each row as "01|NORTH".
     Lines rows(const QString& grid, Here here = Here::current()) const;
@@ -91,6 +95,7 @@ private:
     void checkForm(Here here) const;
 
     ui::MainWindow* window_ = nullptr;
+    QSize inside_;
     QTemporaryDir spool_;
 };
 

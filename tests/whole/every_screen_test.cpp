@@ -48,25 +48,13 @@ void explore(Clerk& clerk, std::set<QString>& reached, Menus& menus) {
     }
 }
 
-// The clerk ends the test at a button that is locked, at any message, and at a form too large for the window.
-TEST(Menus, LeadToEveryScreenAndPicker) {
+// The clerk ends the test at a button that is locked, at any message, and at a form whose minimum or buttons do not
+// fit the window, that scrolls at 1024 x 768, or that hides the box with the focus. 1024 x 640 is what a maximized
+// window has of a 1366 x 768 screen under the taskbar, or of a laptop's screen at 150 %.
+TEST(Menus, LeadToEveryScreenAndPickerAndEachFitsTheWindow) {
     TestOffice office(sample::Stage::Revalued);
     examination::sendMarksFile(office, "01");
     const Settings& settings = office.settings;
-    Clerk clerk(office);
-    std::set<QString> reached;
-    Menus menus;
-    for (const auto& [entryCode, officeCode] : {std::pair{settings.headOfficeCode, ""},
-                                                {settings.regionCode, "01"},
-                                                {settings.districtCode, "01"},
-                                                {settings.instituteCode, "010001"}}) {
-        clerk.logIn(entryCode, officeCode);
-        explore(clerk, reached, menus);
-        clerk.press("Exit");
-        reached.insert(clerk.form());
-    }
-    EXPECT_THAT(reached, testing::UnorderedElementsAreArray((screens + pickers).split(' ')));
-
     // In the order of the board's forms; "&" marks an access key.
     const Menus board{
         {"qvmainsc",
@@ -119,7 +107,23 @@ TEST(Menus, LeadToEveryScreenAndPicker) {
           "Report - Student Failed In Term Work > qvtermw", "Re-Valuation/Re-Totaling Data Input > qvreval",
           "Re-Valuation/Re-Totaling - Gazatte, Certificate, Marksheet > qvrerepo",
           "Statistic Report - State Level Examination > qvslexal"}}};
-    EXPECT_EQ(menus, board);
+    for (const QSize inside : {QSize(1024, 768), QSize(1024, 640)}) {
+        SCOPED_TRACE(inside.height());
+        Clerk clerk(office, inside);
+        std::set<QString> reached;
+        Menus menus;
+        for (const auto& [entryCode, officeCode] : {std::pair{settings.headOfficeCode, ""},
+                                                    {settings.regionCode, "01"},
+                                                    {settings.districtCode, "01"},
+                                                    {settings.instituteCode, "010001"}}) {
+            clerk.logIn(entryCode, officeCode);
+            explore(clerk, reached, menus);
+            clerk.press("Exit");
+            reached.insert(clerk.form());
+        }
+        EXPECT_THAT(reached, testing::UnorderedElementsAreArray((screens + pickers).split(' ')));
+        EXPECT_EQ(menus, board);
+    }
 }
 
 } // namespace

@@ -51,6 +51,8 @@ StudentList::StudentList(Form* owner) : ListGrid(owner, "Grid11") {
 void StudentList::liesOver(ui::Panel& first, ui::Panel& last) {
     first_ = &first;
     last_ = &last;
+    // It is placed where the panels are, in whatever holds them.
+    setParent(first.parentWidget());
     last.enrol(*this);
     last.installEventFilter(this);
 }
