@@ -24,6 +24,7 @@ public:
         setWidgetResizable(true);
         setFocusPolicy(Qt::NoFocus);
         setWidget(new QWidget);
+        verticalScrollBar()->setObjectName("boxesBar");
     }
 
     QSize minimumSizeHint() const override {
@@ -94,6 +95,8 @@ void Form::clear() {
     for (Control* control : controls_)
         if (!control->kept)
             control->toDefault();
+    // A form cleared is begun again from its top.
+    area_->verticalScrollBar()->setValue(0);
     focusFirst();
 }
 
@@ -242,8 +245,7 @@ void Form::reveal(QWidget& widget) {
                     wanted |= placeOf(*label);
                 break;
             }
-    // A box near either end of the boxes brings that end into view with it: the first box after a Clear shows the
-    // form from its top.
+    // A box near either end of the boxes brings that end into view with it, rather than leave a sliver unseen.
     constexpr int margin = 6;
     const int top = wanted.top() - margin;
     const int bottom = wanted.bottom() + 1 + margin;

@@ -47,6 +47,12 @@ constexpr auto styleSheet = R"(
     QPushButton[menuEntry="true"] { text-align: left; padding: 11px 16px; font-size: 14px; }
     QPushButton[menuEntry="true"]:focus { padding: 10px 15px; }
 
+    QScrollBar#boxesBar:vertical { background: #e2e7ed; width: 14px; margin: 0; }
+    QScrollBar#boxesBar::handle:vertical { background: #9aa6b2; border-radius: 4px; min-height: 32px; margin: 2px 3px; }
+    QScrollBar#boxesBar::handle:vertical:hover, QScrollBar#boxesBar::handle:vertical:pressed { background: #2f6fad; }
+    QScrollBar#boxesBar::add-line:vertical, QScrollBar#boxesBar::sub-line:vertical { height: 0; border: none; }
+    QScrollBar#boxesBar::add-page:vertical, QScrollBar#boxesBar::sub-page:vertical { background: none; }
+
     QTableView { border: 1px solid #b8c1cb; gridline-color: #e1e5ea; outline: none; }
     QTableView:focus { border-color: #2f6fad; }
     QHeaderView::section { background: #e2e7ed; border: none; border-right: 1px solid #cbd2da;
