@@ -48,9 +48,12 @@ int qvmain(const QString& root) {
         QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window, &MainWindow::quit);
         // On a screen of 1024 x 768 the window's frame and the desktop's panels would push the buttons off its foot.
         const QSize room = window.screen()->availableSize();
-        if (room.width() < window.width() + 32 || room.height() < window.height() + 64)
+        const QSize frame(32, 64);
+        if (room.width() < window.width() + frame.width() || room.height() < window.height() + frame.height()) {
+            // Made normal again, it still fits: the boxes scroll where the form is taller.
+            window.resize(window.size().boundedTo(room - frame));
             window.showMaximized();
-        else
+        } else
             window.show();
         window.activateWindow();
         serve(window);
