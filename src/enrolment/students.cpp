@@ -1,5 +1,7 @@
 #include "enrolment/students.h"
 
+#include <map>
+
 namespace zemra::enrolment {
 namespace {
 
@@ -15,14 +17,13 @@ bool numberIsOnForm(const tbentran& student) {
 }
 
 void requireComplete(const tbentran& student) {
-    if (student.adcmonth.isBlank())
-        throw Refusal("Month & Year Of Admission Should Not Be Empty ..... ");
-    if (student.apfname.isBlank())
-        throw Refusal("Applicant First Name Code Should Not Be Empty ..... ");
-    if (student.inscode.isBlank())
-        throw Refusal("Institute Code Should Not Be Empty ..... ");
-    if (student.coucode.isBlank())
-        throw Refusal("Couse Should Not Be Empty ..... ");
+    static const std::map<Missing, QString> messages{
+        {Missing::admissionMonth, "Month & Year Of Admission Should Not Be Empty ..... "},
+        {Missing::firstName, "Applicant First Name Code Should Not Be Empty ..... "},
+        {Missing::institute, "Institute Code Should Not Be Empty ..... "},
+        {Missing::course, "Couse Should Not Be Empty ..... "}};
+    if (const auto missing = missingFrom(student))
+        throw Refusal(messages.at(*missing));
 }
 
 // Audits the student and the papers, and marks the papers deleted. Returns the student's row.
@@ -138,6 +139,18 @@ QString photographPath(const QString& enid) {
 
 QString signaturePath(const QString& enid) {
     return picturePath('S', enid);
+}
+
+std::optional<Missing> missingFrom(const tbentran& student) {
+    if (student.adcmonth.isBlank())
+        return Missing::admissionMonth;
+    if (student.apfname.isBlank())
+        return Missing::firstName;
+    if (student.inscode.isBlank())
+        return Missing::institute;
+    if (student.coucode.isBlank())
+        return Missing::course;
+    return std::nullopt;
 }
 
 Papers papersOfStudent(const Tables& tables, const QString& enid) {

@@ -4,6 +4,8 @@
 
 #include "data/audit.h"
 
+#include <optional>
+
 namespace zemra::enrolment {
 
 using Papers = std::vector<tbentran2>;
@@ -63,6 +65,10 @@ struct Application {
     tbentran student;
     Papers papers;
 };
+
+// What Save refuses a student without; of several, the one named first is the one said.
+enum class Missing { admissionMonth, firstName, institute, course };
+std::optional<Missing> missingFrom(const tbentran& student);
 
 // Refuses a student without admission month, first name, institute or course. Otherwise returns what was stored.
 // A new student gets the form id and the picture paths here; a loaded one keeps the numbers

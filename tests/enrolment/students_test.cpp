@@ -168,6 +168,13 @@ TEST_F(Enrolment, ANewStudentIsTypedByKeysInAWindowLowerThanTheForm) {
     low.expectMessage("Information", "Print Form ", "No");
     EXPECT_THAT(lines(tables.entran, &S::enid, &S::apsname, &S::apfname, &S::apsnamem, &S::appinm),
                 ElementsAre("0700010001|KSHIRSAGAR|PRITI|क्षीरसागर|700002"));
+
+    // Refused from the foot of the form, Save shows the box that its message names.
+    low.type("txtappinm", "700003");
+    ASSERT_FALSE(low.inView("txtexcmonth"));
+    low.key(Qt::Key_S, Qt::AltModifier);
+    low.expectMessage("Information", "Month & Year Of Admission Should Not Be Empty ..... ");
+    EXPECT_TRUE(low.inView("txtexcmonth"));
 }
 
 TEST_F(Enrolment, AnEditKeepsWhatTheOfficesHaveGiven) {

@@ -309,15 +309,23 @@ bool Clerk::visible(const QString& captionOrName, Here here) const {
 }
 
 bool Clerk::focusInView(Here here) const {
+    front(here);
+    return inView(focusWidget(here), here);
+}
+
+bool Clerk::inView(const QString& captionOrName, Here here) const {
+    return inView(find(captionOrName, here), here);
+}
+
+bool Clerk::inView(QWidget& control, Here here) const {
     const QWidget& shown = front(here);
     const auto* body = shown.findChild<QScrollArea*>("body", Qt::FindDirectChildrenOnly);
-    QWidget* focus = &focusWidget(here);
-    if (!body || !body->widget()->isAncestorOf(focus))
+    if (!body || !body->widget()->isAncestorOf(&control))
         return true;
     const QWidget* view = body->viewport();
     const auto placeOf = [view](const QWidget& part) { return QRect(part.mapTo(view, QPoint()), part.size()); };
-    QRect seen = placeOf(*focus);
-    for (const QWidget* named = focus; named != &shown; named = named->parentWidget())
+    QRect seen = placeOf(control);
+    for (const QWidget* named = &control; named != &shown; named = named->parentWidget())
         if (const auto* label = shown.findChild<QLabel*>(named->objectName() + "_label");
             label && !named->objectName().isEmpty()) {
             seen |= placeOf(*label);

@@ -68,8 +68,9 @@ public:
     QString texts(const QStringList& boxes, Here here = Here::current()) const;
     bool enabled(const QString& captionOrName, Here here = Here::current()) const;
     bool visible(const QString& captionOrName, Here here = Here::current()) const;
-    // Whether the control with the focus and its label are wholly in sight.
+    // Whether the control with the focus, or the one named, and its label are wholly in sight.
     bool focusInView(Here here = Here::current()) const;
+    bool inView(const QString& captionOrName, Here here = Here::current()) const;
     int rowCount(const QString& grid, Here here = Here::current()) const;
     // Each row as "01|NORTH".
     Lines rows(const QString& grid, Here here = Here::current()) const;
@@ -92,6 +93,7 @@ public:
 private:
     void start(std::function<void(ui::MainWindow&)> screen);
     QWidget& front(Here here) const;
+    bool inView(QWidget& control, Here here) const;
     void checkForm(Here here) const;
 
     ui::MainWindow* window_ = nullptr;

@@ -229,11 +229,30 @@ private:
     }
 
     bool save() override {
-        const Application saved = saveStudent(office, {studentInBoxes(), papers_}, entry());
+        const tbentran student = studentInBoxes();
+        // Where the boxes scroll, the one that the message names is shown with it.
+        if (const auto missing = missingFrom(student))
+            if (QWidget* box = boxOf(*missing))
+                reveal(*box);
+        const Application saved = saveStudent(office, {student, papers_}, entry());
         // The student is stored, so the form must clear even if printing fails.
         if (ask("Print Form ", "Information"))
             mainWindow.attempt([&] { previewForms(saved); });
         return true;
+    }
+
+    QWidget* boxOf(Missing missing) {
+        switch (missing) {
+        case Missing::admissionMonth:
+            return &txtexcmonth;
+        case Missing::firstName:
+            return findChild<QWidget*>("txtapfname");
+        case Missing::course:
+            return &txtcoucode;
+        case Missing::institute:
+            break;
+        }
+        return nullptr;
     }
 
     void previewForms(const Application& saved) {
