@@ -1,8 +1,12 @@
 #include "enrolment/screens/screens.h"
 #include "enrolment/students.h"
 #include "support/clerk.h"
+#include "support/gui_thread.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QWheelEvent>
 
 namespace zemra::test {
 namespace {
@@ -168,6 +172,21 @@ TEST_F(Enrolment, ANewStudentIsTypedByKeysInAWindowLowerThanTheForm) {
     low.expectMessage("Information", "Print Form ", "No");
     EXPECT_THAT(lines(tables.entran, &S::enid, &S::apsname, &S::apfname, &S::apsnamem, &S::appinm),
                 ElementsAre("0700010001|KSHIRSAGAR|PRITI|क्षीरसागर|700002"));
+
+    // The wheel scrolls the boxes. Qt hands a real turn over a box on to the area, but not one that is sent.
+    const auto wheel = [&](int notches) {
+        QWidget& area = *static_cast<QScrollArea&>(low.find("body")).viewport();
+        onGui([&] {
+            QWheelEvent turn({8, 8}, area.mapToGlobal(QPoint(8, 8)), {}, {0, -120 * notches}, Qt::NoButton, {},
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&area, &turn);
+        });
+    };
+    ASSERT_TRUE(low.inView("txtinsname"));
+    wheel(3);
+    EXPECT_FALSE(low.inView("txtinsname"));
+    wheel(-3);
+    EXPECT_TRUE(low.inView("txtinsname"));
 
     // Refused from the foot of the form, Save shows the box that its message names.
     low.type("txtappinm", "700003");
