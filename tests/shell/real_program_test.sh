@@ -2,8 +2,8 @@
 # Starts the built program on a real display, logs in with real keystrokes, enters a region and quits.
 # Run under xvfb-run with the program's path; --wine before it runs the Windows program under Wine.
 set -euo pipefail
+. "$(dirname "$0")/desktop.sh"
 
-windows() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; } # Wine shows the Linux root as drive Z:
 folder=$(mktemp -d)
 if [ "$1" = --wine ]; then
     # A Wine desktop is shared by every program of the Wine, and draws on the display of the program that opened
@@ -29,21 +29,14 @@ timeout 120 "${program[@]}" &
 running=$!
 trap 'kill $running 2>/dev/null; rm -rf "$folder"' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZEMRA$' | head -n 1)
-# Under Wine the program is not the process started here, but the one that owns the window.
-trap 'kill $running $(xdotool getwindowpid "$window" 2>/dev/null) 2>/dev/null; rm -rf "$folder"' EXIT
-xdotool windowfocus --sync "$window"
-sleep 1
+turn_to '^ZEMRA$'
+trap 'kill $running $pid 2>/dev/null; rm -rf "$folder"' EXIT
 
 # The keys are typed blind and fast, as a practised clerk would: none may be lost between one form and the next.
 xdotool type $'knob\rqh47tz\r\r'
 xdotool key Return Return
 xdotool type $'r1\rnorth\r\r'
-for _ in $(seq 300); do
-    grep -q 'R1NORTH' "$folder/ZEMRA/tbregion.dbf" && break
-    sleep 0.1
-done
-grep -q 'R1NORTH' "$folder/ZEMRA/tbregion.dbf"
+within 300 grep -q 'R1NORTH' "$folder/ZEMRA/tbregion.dbf"
 
 # Wine's desktop ends once the program has ended, but does not pass on how.
 xdotool key alt+q

@@ -5,8 +5,8 @@
 # Run under xvfb-run with a screen of WIDTHxHEIGHT: small_screen_test.sh PROGRAM SAMPLE_TOOL WIDTHxHEIGHT SCALE
 # SCALE is Windows's, in per cent. With ZEMRA_PICTURES set to a folder, a picture of the screen is left there.
 set -euo pipefail
+. "$(dirname "$0")/desktop.sh"
 
-windows() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; } # Wine shows the Linux root as drive Z:
 program=$1 sample=$2 screen=$3 scale=$4
 folder=$(mktemp -d)
 started=()
@@ -32,16 +32,14 @@ export ZEMRA_ROOT
 timeout 300 wine explorer "/desktop=screen$$,$screen" "$(windows "$program")" -platform windows &
 running=$!
 started+=($running)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZEMRA$' | head -n 1)
-# The program is not the process started here, but the one that owns the window.
-started+=("$(xdotool getwindowpid "$window")")
-xdotool windowfocus --sync "$window"
-sleep 1
+turn_to '^ZEMRA$'
+main=$window
+started+=("$pid")
 
 # A maximized window's frame lies beyond the screen's edges, as on Windows; what is inside it must not.
 fits() {
     local x y width height border
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr A-Z a-z)"
+    eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr A-Z a-z)"
     border=$((x < 0 ? -x : 0))
     if ((y < -border || x + width > ${screen%x*} + border || y + height > ${screen#*x} + border)); then
         echo "$1: the window is ${width} x ${height} at $x, $y on a screen of $screen" >&2
@@ -52,39 +50,32 @@ fits "At the start"
 
 # An institute opens New Student, the tallest form, and types a student blind, as a practised clerk would.
 xdotool type $'knob\r604182\r010001\r\r'
-sleep 1
+rest
 xdotool key alt+n
-sleep 2
+rest
 fits "With New Student open"
 xdotool type $'r17\r\rAug\r\r2025\r100101\r'
 # The exam's month and year, four pickers, two options and the date of birth take what they have.
 xdotool key --delay 50 Return Return Return Return Return Return Return Return Return
 xdotool type $'kshirsagar\rpriti\r'
-sleep 1
+rest
 if [ -n "${ZEMRA_PICTURES:-}" ] && command -v import >/dev/null; then
     mkdir -p "$ZEMRA_PICTURES"
     import -window root "$ZEMRA_PICTURES/screen-wine-$screen-at-$scale.png"
 fi
 xdotool key alt+s
-timeout 30 xdotool search --sync --onlyvisible --name '^Information$' >/dev/null
-sleep 0.5
+comes_to '^Information$'
 xdotool key alt+n
-for _ in $(seq 100); do
-    grep -q 'KSHIRSAGAR' "$folder/drive/ZEMRA/tbentran.dbf" && break
-    sleep 0.1
-done
+within 300 grep -q 'KSHIRSAGAR' "$folder/drive/ZEMRA/tbentran.dbf"
 grep -q 'PRITI' "$folder/drive/ZEMRA/tbentran.dbf"
 fits "After Save"
 
-# The clerk looks up from the cleared form first: a key pressed as the message closes may reach neither window.
-sleep 1
+# A key pressed as the message closes may reach neither window: the clerk waits for the form to take the focus back.
+within 300 gone '^Information$'
+comes_to '^ZEMRA$'
 xdotool key alt+q
 # Wine's desktop ends once the program has ended, but does not pass on how.
-for _ in $(seq 300); do
-    xdotool search --onlyvisible --name '^ZEMRA$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name '^ZEMRA$' >/dev/null 2>&1; then
+if ! within 300 gone '^ZEMRA$'; then
     echo "Quit did not end the program" >&2
     exit 1
 fi
