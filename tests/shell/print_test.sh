@@ -4,8 +4,8 @@
 # Run under xvfb-run with the program's path; --wine before it runs the Windows program under Wine, which reaches the
 # print server through its client library as every Windows program under Wine does.
 set -euo pipefail
+. "$(dirname "$0")/desktop.sh"
 
-windows() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; } # Wine shows the Linux root as drive Z:
 folder=$(mktemp -d)
 # The print server runs its filters as a user of its own, who must reach its folders.
 chmod 755 "$folder"
@@ -29,7 +29,9 @@ ln -s /usr/lib/cups/filter /usr/lib/cups/daemon "$server/bin/"
 cat >"$server/bin/backend/keep" <<'EOF'
 #!/bin/sh
 [ $# -eq 0 ] && { echo 'direct keep "Unknown" "Keeps each job as a file"'; exit 0; }
-cat "${6:-/dev/stdin}" >"${DEVICE_URI#keep:}/job-$1.pdf"
+# Named once whole: the test counts the jobs by their names and then reads them.
+jobs=${DEVICE_URI#keep:}
+cat "${6:-/dev/stdin}" >"$jobs/job-$1.part" && mv "$jobs/job-$1.part" "$jobs/job-$1.pdf"
 EOF
 chmod 700 "$server/bin/backend/keep" # run as root, so that it may write where the device says
 cat >"$server/cups-files.conf" <<EOF
@@ -58,10 +60,8 @@ cupsd -f -c "$server/etc/cupsd.conf" -s "$server/cups-files.conf" &
 started+=($!)
 export CUPS_SERVER=$server/socket
 # lpstat says whether the scheduler runs, and succeeds either way.
-for _ in $(seq 100); do
-    [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
-    sleep 0.1
-done
+scheduler_runs() { [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
+within 300 scheduler_runs
 lpadmin -p ZEMRA-PDF -E -v "keep:$folder/jobs" -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>"$folder/said" ||
     { cat "$folder/said" >&2; exit 1; }
 lpadmin -d ZEMRA-PDF
@@ -86,42 +86,17 @@ export ZEMRA_ROOT HOME=$folder/drive
 
 timeout 300 "${program[@]}" &
 started+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZEMRA$' | head -n 1)
-# Under Wine the program is not the process started here, but the one that owns the window.
-pid=$(xdotool getwindowpid "$window")
+turn_to '^ZEMRA$'
 started+=("$pid")
-xdotool windowfocus --sync "$window"
-sleep 1
 
-dialogs_are() { [ "$(xdotool search --onlyvisible --name '^Print$' 2>/dev/null | wc -l)" = "$1" ]; }
+dialogs_are() { [ "$(visible_windows '^Print$' | wc -l)" = "$1" ]; }
 jobs_are() { [ "$(find "$folder/jobs" -name 'job-*.pdf' | wc -l)" = "$1" ]; }
-# Waits up to $1 tenths of a second for the command to succeed.
-within() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
-# Waits until the program has stopped working: while it works on a report it drops keys, as it says.
-rest() {
-    local before after
-    for _ in $(seq 600); do
-        before=$(cut -d ' ' -f 3,14,15 "/proc/$pid/stat")
-        sleep 0.2
-        after=$(cut -d ' ' -f 3,14,15 "/proc/$pid/stat")
-        [ "$before" = "$after" ] && [ "${after%% *}" = S ] && return 0
-    done
-    return 1
-}
+# While the program works on a report it drops keys, as it says.
 open_dialog() {
     rest
     xdotool key alt+p
     within 300 dialogs_are 1
-    xdotool windowfocus "$(xdotool search --onlyvisible --name '^Print$')"
-    sleep 1
+    turn_to '^Print$'
 }
 # A second dialog would come within moments of the first one closing.
 no_dialog_for_a_while() {
