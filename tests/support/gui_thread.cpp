@@ -9,6 +9,10 @@
 #include <QSemaphore>
 #include <QThread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace zemra::test {
 namespace {
 
@@ -81,9 +85,16 @@ int runBesideGui(int argc, char** argv, const std::function<int()>& story) {
     ui::applyLook();
 
     int result = 0;
+#ifdef Q_OS_WIN
+    HANDLE tellerItself = nullptr;
+#endif
     // A thread of Qt's own: on Windows Qt cleans up after a thread that it did not start from a watching thread,
     // which may still be at it when the application ends.
     const std::unique_ptr<QThread> teller(QThread::create([&] {
+#ifdef Q_OS_WIN
+        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &tellerItself, SYNCHRONIZE, FALSE,
+                        0);
+#endif
         application.waitForProgram();
         result = story();
         application.give([] { QCoreApplication::exit(); });
@@ -91,6 +102,13 @@ int runBesideGui(int argc, char** argv, const std::function<int()>& story) {
     teller->start();
     QApplication::exec();
     teller->wait();
+#ifdef Q_OS_WIN
+    // Qt's wait returns once the story is done, while the thread itself may still be ending. Under Wine a thread
+    // that the process's end cuts short there, as it loads the unwinder of its first exit, fails the whole process
+    // with an assertion of the loader's, after every test has passed: the end waits for the thread to be gone.
+    WaitForSingleObject(tellerItself, INFINITE);
+    CloseHandle(tellerItself);
+#endif
     return ui::endProgram(result);
 }
 
