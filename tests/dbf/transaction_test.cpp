@@ -273,10 +273,12 @@ TEST(Transaction, WaitsForAProgramThatHoldsAFileAMomentAndElseUndoesItAll) {
 }
 
 #ifdef Q_OS_WIN
-// Waits, once a file appears, until the holder has it, so that it is held at the step the test means.
+// Waits, once a file appears, until the holder has it, so that it is held at the step the test means; and says when
+// the undoing of a save that waited its patience out begins to wait in turn.
 class DiskWithAHolder : public HastyDisk {
 public:
     std::function<void(const QString&)> appeared = [](const QString&) {};
+    std::function<void()> undoing = [] {};
 
 protected:
     void writeOnce(const QString& path, int64_t offset, std::string_view bytes) override {
@@ -287,13 +289,25 @@ protected:
         HastyDisk::renameOnce(from, to);
         appeared(to);
     }
+    // A save gives up once its pauses come to its patience exactly: what is waited after that is its undoing.
+    void pause(std::chrono::milliseconds time) override {
+        if (paused_ >= dbf::Disk::patience)
+            undoing();
+        paused_ += time;
+        HastyDisk::pause(time);
+    }
+
+private:
+    std::chrono::milliseconds paused_{};
 };
 
 TEST(Transaction, WaitsForAnotherProgramThatHoldsAFileAMomentAndElseUndoesItAll) {
     using namespace std::chrono_literals;
     for (const QString held : {"zemra.journal", "tbregion.dbf", "tbregion.dbf.spare"})
-        for (const auto holdFor : {1500ms, dbf::Disk::patience + 1500ms}) {
-            SCOPED_TRACE(testing::Message() << held.toStdString() << " held for " << holdFor.count() << " ms");
+        for (const auto holdFor : {1500ms, Holder::untilLetGo}) {
+            SCOPED_TRACE(testing::Message()
+                         << held.toStdString()
+                         << (holdFor < dbf::Disk::patience ? " held a moment" : " held till let go"));
             const auto disk = std::make_shared<DiskWithAHolder>();
             TestOffice office(disk);
             const Table<tbregion>& regions = office.tables.regmst;
@@ -311,6 +325,8 @@ TEST(Transaction, WaitsForAnotherProgramThatHoldsAFileAMomentAndElseUndoesItAll)
                     if (path.endsWith('/' + held))
                         holder.waitTillItHolds();
                 };
+                // Held past the save's patience, and let go as the save is undone.
+                disk->undoing = [&] { holder.letGo(); };
                 if (QFile::exists(office.root() + "/ZEMRA/" + held))
                     holder.waitTillItHolds();
                 if (holdFor < dbf::Disk::patience || held.endsWith(".spare")) {
@@ -328,6 +344,7 @@ TEST(Transaction, WaitsForAnotherProgramThatHoldsAFileAMomentAndElseUndoesItAll)
                     EXPECT_TRUE(office.files("ZEMRA") == before);
                 }
                 disk->appeared = [](const QString&) {};
+                disk->undoing = [] {};
             }
             if (holdFor > dbf::Disk::patience) {
                 save();

@@ -273,7 +273,7 @@ TEST(Preview, WaitsForAProgramThatHoldsThePrintedFileAMomentAndElseSaysSo) {
             ui::printPages(window, three, printer, 0, 2);
         });
     };
-    for (const auto holdFor : {1500ms, 6500ms}) {
+    for (const auto holdFor : {1500ms, Holder::untilLetGo}) {
         writeFile(path + ".part", {});
         auto holder = std::make_optional<Holder>(path + ".part", holdFor);
         holder->waitTillItHolds();

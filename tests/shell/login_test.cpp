@@ -113,7 +113,7 @@ TEST(ShutDown, CopiesThePhotographsUnlessTheLatestLoginWasTheHeadOffices) {
 // patience, the message says why, and the next quit copies it.
 TEST(ShutDown, WaitsForAProgramThatHoldsAPhotographAMomentAndElseSaysSo) {
     using namespace std::chrono_literals;
-    for (const auto holdFor : {1500ms, 6500ms}) {
+    for (const auto holdFor : {1500ms, Holder::untilLetGo}) {
         TestOffice office;
         writeFile(office.drive.photos.pathOf("P1.JPG"), "picture");
         const QString draft = office.drive.photosOut.pathOf("P1.JPG.part");

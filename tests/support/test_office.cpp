@@ -153,13 +153,20 @@ for row in openpyxl.load_workbook(sys.argv[1])["QVEXCEL"].iter_rows(min_row=1, v
 
 #ifdef Q_OS_WIN
 Holder::Holder(const QString& path, std::chrono::milliseconds holdFor) : process_(std::make_unique<QProcess>()) {
-    process_->start(QCoreApplication::applicationDirPath() + "/hold_file.exe",
-                    {QDir::toNativeSeparators(path), QString::number(holdFor.count())});
+    QStringList arguments{QDir::toNativeSeparators(path)};
+    if (holdFor != untilLetGo)
+        arguments << QString::number(holdFor.count());
+    process_->start(QCoreApplication::applicationDirPath() + "/hold_file.exe", arguments);
     if (!process_->waitForStarted())
         throw dbf::Error("hold_file did not start.");
 }
 
 Holder::~Holder() {
+    letGo();
+}
+
+void Holder::letGo() {
+    process_->closeWriteChannel();
     process_->waitForFinished(60'000);
 }
 

@@ -89,12 +89,18 @@ void writePdf(const report::Report& report, const QString& path);
 // letting others read and write it but not rename or remove it, and lets go after a time.
 class Holder {
 public:
+    // Held until the holder goes. A time past the program's patience would count from the hold, and a busy machine
+    // may come to the file so late that the patience is not yet out when the time is.
+    static constexpr std::chrono::milliseconds untilLetGo = std::chrono::milliseconds::max();
+
     Holder(const QString& path, std::chrono::milliseconds holdFor);
     ~Holder();
     Holder(const Holder&) = delete;
     Holder& operator=(const Holder&) = delete;
 
     void waitTillItHolds();
+    // Returns once the file is free.
+    void letGo();
 
 private:
     std::unique_ptr<QProcess> process_;
