@@ -37,7 +37,9 @@ find_window() {
     for _ in $(seq 600); do
         window=$(visible_windows "$1" | head -n 1)
         # The window may go again before it is asked about, or focused.
-        if [ -n "$window" ] && pid=$(xdotool getwindowpid "$window" 2>/dev/null) && has_focus "$2"; then
+        if [ -n "$window" ] && pid=$(xdotool getwindowpid "$window" 2>/dev/null) &&
+            { [ "$2" = wait ] || timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null; } &&
+            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; then
             rest
             return
         fi
@@ -45,11 +47,6 @@ find_window() {
     done
     echo "No window $1 came and took the focus" >&2
     return 1
-}
-
-has_focus() {
-    [ "$1" = wait ] || timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || return 1
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
 }
 
 # rest: waits until the program has stopped working and waits for the user: asleep, and using no time. A key pressed
