@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints a preview of the real program through the print dialog, to a PDF queue of a print server of the test's own:
 # Cancel closes the dialog at once and prints nothing, and one OK gives one job, whose PDF holds the page.
-# Run under xvfb-run with the program's path; --wine before it runs the Windows program under Wine, which reaches the
+# Run on a display of its own (on_display.sh) with the program's path; --wine before it runs the Windows program under Wine, which reaches the
 # print server through its client library as every Windows program under Wine does.
 set -euo pipefail
 . "$(dirname "$0")/desktop.sh"

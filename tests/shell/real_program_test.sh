@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the built program on a real display, logs in with real keystrokes, enters a region and quits.
-# Run under xvfb-run with the program's path; --wine before it runs the Windows program under Wine.
+# Run on a display of its own (on_display.sh) with the program's path; --wine before it runs the Windows program under Wine.
 set -euo pipefail
 . "$(dirname "$0")/desktop.sh"
 

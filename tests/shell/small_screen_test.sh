@@ -2,7 +2,7 @@
 # Starts the Windows program under Wine on a screen lower than the enrolment form, as an office's 1366 x 768 screen
 # under the taskbar or a laptop at 150 % leaves it, and types a new student by keys: the window lies on the screen,
 # its buttons with it, and Save by its access key saves.
-# Run under xvfb-run with a screen of WIDTHxHEIGHT: small_screen_test.sh PROGRAM SAMPLE_TOOL WIDTHxHEIGHT SCALE
+# Run on a display of its own of WIDTHxHEIGHT (on_display.sh): small_screen_test.sh PROGRAM SAMPLE_TOOL WIDTHxHEIGHT SCALE
 # SCALE is Windows's, in per cent. With ZEMRA_PICTURES set to a folder, a picture of the screen is left there.
 set -euo pipefail
 . "$(dirname "$0")/desktop.sh"
