@@ -105,8 +105,10 @@ int runBesideGui(int argc, char** argv, const std::function<int()>& story) {
 #ifdef Q_OS_WIN
     // Qt's wait returns once the story is done, while the thread itself may still be ending. Under Wine a thread
     // that the process's end cuts short there, as it loads the unwinder of its first exit, fails the whole process
-    // with an assertion of the loader's, after every test has passed: the end waits for the thread to be gone.
-    WaitForSingleObject(tellerItself, INFINITE);
+    // with an assertion of the loader's, after every test has passed: the end waits for the thread to be gone. A
+    // thread's end takes the loader's lock, which another thread may hold a while: the wait is bounded, so that it
+    // can never hold the process up.
+    WaitForSingleObject(tellerItself, 10'000);
     CloseHandle(tellerItself);
 #endif
     return ui::endProgram(result);
