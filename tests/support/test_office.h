@@ -86,7 +86,7 @@ void writePdf(const report::Report& report, const QString& path);
 
 #ifdef Q_OS_WIN
 // A program of its own that does to a file what a virus scanner or a sync client does: opens it once it exists,
-// letting others read and write it but not rename or remove it, and lets go after a time.
+// letting others read and write it but not rename or remove it, and lets go after a time or when told to.
 class Holder {
 public:
     // Held until the holder goes. A time past the program's patience would count from the hold, and a busy machine
