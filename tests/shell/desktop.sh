@@ -1,5 +1,22 @@
 # What the tests of the real program share; sourced. They wait for what they need, a window mapped and named, the
 # focus in it, the program at rest, and never for a fixed time: on a busy machine anything may take longer.
+#
+# A red run must be enough to find its cause. Under set -e a step that fails would end the script without a word: it
+# says which step failed and how. A wait for the program says, when it is in vain, what the test saw: whether the
+# program still runs or how it ended, the windows on the display, and where the focus is.
+
+set -E
+trap 'step_failed $? "$BASH_COMMAND" "$LINENO"' ERR
+step_failed() {
+    # A function that fails fails its caller too: the first, innermost, report says it all.
+    [ -z "${failure_told:-}" ] || return 0
+    failure_told=yes
+    local where="${BASH_SOURCE[1]##*/}, line $3" depth
+    for ((depth = 1; depth < ${#FUNCNAME[@]} - 1; depth++)); do
+        where+=", in ${FUNCNAME[depth]} called from ${BASH_SOURCE[depth + 1]##*/}, line ${BASH_LINENO[depth]}"
+    done
+    echo "$where: \`$2\` failed with status $1" >&2
+}
 
 windows() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; } # Wine shows the Linux root as drive Z:
 
@@ -12,6 +29,103 @@ within() {
         sleep 0.1
     done
     "$@"
+}
+
+# quietly COMMAND...: a step whose output matters only when it fails, and is shown then. Wine's notes of what it
+# does not implement are left out.
+quietly() {
+    local said status=0
+    said=$(mktemp)
+    "$@" >"$said" 2>&1 || status=$?
+    if [ "$status" != 0 ]; then
+        echo "\`$*\` failed with status $status, and said:" >&2
+        grep -v ':fixme:' "$said" | sed 's/^/    /' >&2
+    fi
+    rm -f "$said"
+    return "$status"
+}
+
+# start_program COMMAND...: starts the program in the background as `running`, the process that the waits below
+# watch: they end as soon as it has ended. Under Wine it is Wine's desktop, which ends with the program.
+start_program() {
+    "$@" &
+    running=$!
+    started_as="$*"
+}
+
+# The state of a process as /proc gives it (R, S, Z...), or nothing once it is gone.
+state_of() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    echo "${stat%% *}"
+}
+runs() { local state; state=$(state_of "$1") && [ -n "$state" ] && [ "$state" != Z ]; }
+ended() { [ -n "${running:-}" ] && ! runs "$running"; }
+
+# How the started process ended, once it has: its status is taken only once.
+how_it_ended() {
+    if [ -z "${ending:-}" ]; then
+        local status=0
+        wait "$running" 2>/dev/null || status=$?
+        if [ "$status" = 124 ]; then
+            ending="was stopped by its time limit"
+        elif [ "$status" -gt 128 ]; then
+            ending="was killed by signal $(kill -l $((status - 128)))"
+        else
+            ending="ended with status $status"
+        fi
+    fi
+    echo "$ending"
+}
+
+# describe PROCESS: its name and state.
+describe() {
+    local name
+    name=$(cat "/proc/$1/comm" 2>/dev/null) || name=
+    if runs "$1"; then
+        echo "process $1 ($name) still runs, state $(state_of "$1")"
+    else
+        echo "process $1 has ended"
+    fi
+}
+
+geometry_of() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9-]+$')"
+    echo "${WIDTH:-?} x ${HEIGHT:-?} at ${X:-?}, ${Y:-?}"
+}
+owner_of() {
+    local owner
+    if owner=$(xdotool getwindowpid "$1" 2>/dev/null); then describe "$owner"; else echo "no known process"; fi
+}
+
+# report WHAT: says what went wrong and what the test saw.
+report() {
+    local listed=() each name focus
+    {
+        echo "$1"
+        if [ -n "${running:-}" ]; then
+            if runs "$running"; then
+                echo "The program that the test started ($started_as) still runs, state $(state_of "$running")"
+            else
+                echo "The program that the test started ($started_as) $(how_it_ended)"
+            fi
+        fi
+        [ -z "${pid:-}" ] || [ "$pid" = "${running:-}" ] || echo "The program's window belongs to $(describe "$pid")"
+        mapfile -t listed < <(visible_windows '')
+        echo "Windows on display $DISPLAY: ${#listed[@]}"
+        for each in "${listed[@]}"; do
+            name=$(xdotool getwindowname "$each" 2>/dev/null) || name="(gone)"
+            echo "    $each \"$name\", $(geometry_of "$each"), of $(owner_of "$each")"
+        done
+        focus=$(xdotool getwindowfocus 2>/dev/null) || focus=
+        if [ -z "$focus" ]; then
+            echo "No window holds the focus"
+        else
+            echo "The focus is in window $focus \"$(xdotool getwindowname "$focus" 2>/dev/null || true)\""
+        fi
+    } >&2
 }
 
 # visible_windows TITLE: the visible windows whose names match. Wine makes windows of its own that are gone a moment
@@ -35,6 +149,10 @@ comes_to() { find_window "$1" wait; }
 
 find_window() {
     for _ in $(seq 600); do
+        if ended; then
+            report "The program ended before a window $1 came and took the focus"
+            return 1
+        fi
         window=$(visible_windows "$1" | head -n 1)
         # The window may go again before it is asked about, or focused.
         if [ -n "$window" ] && pid=$(xdotool getwindowpid "$window" 2>/dev/null) &&
@@ -45,8 +163,16 @@ find_window() {
         fi
         sleep 0.1
     done
-    echo "No window $1 came and took the focus" >&2
+    report "No window $1 came and took the focus within a minute"
     return 1
+}
+
+# The program's state and the time it has used.
+work_of() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r -a stat <<<"${stat##*) }"
+    echo "${stat[0]} ${stat[11]} ${stat[12]}"
 }
 
 # rest: waits until the program has stopped working and waits for the user: asleep, and using no time. A key pressed
@@ -54,11 +180,15 @@ find_window() {
 rest() {
     local before after
     for _ in $(seq 600); do
-        before=$(cut -d ' ' -f 3,14,15 "/proc/$pid/stat")
+        before=$(work_of "$pid") && [ "${before%% *}" != Z ] || break
         sleep 0.2
-        after=$(cut -d ' ' -f 3,14,15 "/proc/$pid/stat")
+        after=$(work_of "$pid") || break
         [ "$before" = "$after" ] && [ "${after%% *}" = S ] && return 0
     done
-    echo "The program never came to rest" >&2
+    if runs "$pid"; then
+        report "The program never came to rest: its state and time used went from ($before) to ($after) in the last 0.2 s"
+    else
+        report "The program ended as the test waited for it to come to rest"
+    fi
     return 1
 }

@@ -5,6 +5,7 @@
 # print server through its client library as every Windows program under Wine does.
 set -euo pipefail
 . "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../../tools/windows/wine.sh"
 
 folder=$(mktemp -d)
 # The print server runs its filters as a user of its own, who must reach its folders.
@@ -70,11 +71,10 @@ mkdir "$folder/drive" "$folder/drive/ZEMRA"
 printf '[installation]\nhead_office=true\n' >"$folder/drive/ZEMRA/zemra.ini"
 if [ "$1" = --wine ]; then
     # A Wine of its own, since Wine keeps the printers it has seen in its registry, where the other tests would see
-    # this one. Without the 32-bit Wine its set-up ends in an error about the 32-bit folder, which 64-bit programs
-    # never use.
-    export WINEPREFIX=$folder/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # this one. It is set up as the suite's is, and its server stays for the whole test, which ends it.
+    export WINEPREFIX=$folder/wine
     own_wine=yes
-    wineboot --init >/dev/null 2>&1 || [ -f "$WINEPREFIX/system.reg" ]
+    start_wine 300
     program=(wine explorer "/desktop=print$$,1024x768" "$(windows "$2")" -platform windows)
     ZEMRA_ROOT=$(windows "$folder/drive")
 else
@@ -84,25 +84,32 @@ else
 fi
 export ZEMRA_ROOT HOME=$folder/drive
 
-timeout 300 "${program[@]}" &
-started+=($!)
+start_program timeout 300 "${program[@]}"
+started+=($running)
 turn_to '^ZEMRA$'
 started+=("$pid")
 
 dialogs_are() { [ "$(visible_windows '^Print$' | wc -l)" = "$1" ]; }
 jobs_are() { [ "$(find "$folder/jobs" -name 'job-*.pdf' | wc -l)" = "$1" ]; }
+jobs_must_be() {
+    jobs_are "$1" && return
+    echo "$1 print jobs were expected, and the queue has: $(ls "$folder/jobs")" >&2
+    echo "The print server's log ends:" >&2
+    tail -n 20 "$server/log/error_log" 2>/dev/null | sed 's/^/    /' >&2
+    return 1
+}
 # While the program works on a report it drops keys, as it says.
 open_dialog() {
     rest
     xdotool key alt+p
-    within 300 dialogs_are 1
+    within 300 dialogs_are 1 || { report "Alt+P opened no print dialog"; return 1; }
     turn_to '^Print$'
 }
 # A second dialog would come within moments of the first one closing.
 no_dialog_for_a_while() {
-    within 100 dialogs_are 0
+    within 100 dialogs_are 0 || { report "The print dialog did not close"; return 1; }
     sleep 3
-    dialogs_are 0
+    dialogs_are 0 || { report "A second print dialog came"; return 1; }
 }
 
 # The head office's course durations, a report of one page on an empty drive, in preview.
@@ -114,18 +121,23 @@ xdotool key alt+p
 open_dialog
 xdotool key Escape
 no_dialog_for_a_while
-jobs_are 0
+jobs_must_be 0
 
 open_dialog
 xdotool key Return
-within 600 jobs_are 1
+within 600 jobs_are 1 || jobs_must_be 1
 no_dialog_for_a_while
-jobs_are 1
+jobs_must_be 1
 job=$(find "$folder/jobs" -name 'job-*.pdf')
-[ "$(pdfinfo "$job" | sed -n 's/^Pages: *//p')" = 1 ]
+said=$(pdfinfo "$job")
 # On A4, as the report is laid out, though the queue's own paper is Letter and it cannot print to the paper's edge.
-pdfinfo "$job" | grep -q '^Page size: *595\(\.[0-9]*\)\? x 842'
-pdftotext "$job" - | grep -q 'List Of Course & Subjects'
+if ! grep -q '^Pages: *1$' <<<"$said" || ! grep -q '^Page size: *595\(\.[0-9]*\)\? x 842' <<<"$said"; then
+    echo "The job was to be one page of A4, and pdfinfo says:" >&2
+    sed 's/^/    /' <<<"$said" >&2
+    exit 1
+fi
+said=$(pdftotext "$job" -)
+grep -q 'List Of Course & Subjects' <<<"$said" || { echo "The job's text is not the report's: $said" >&2; exit 1; }
 
 xdotool key alt+q
 wait "${started[1]}"

@@ -21,12 +21,16 @@ printf '[installation]\nhead_office=true\n' >"$folder/ZEMRA/zemra.ini"
 # Without a display the program says so plainly, rather than aborting with Qt's advice to reinstall. Windows always
 # has its desktop, and there the program makes no such check.
 if [ "$1" != --wine ]; then
-    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${program[@]}" 2>&1) && exit 1
-    [ "$said" = "ZEMRA is a desktop program and there is no display. Start it from a graphical desktop." ]
+    status=0
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${program[@]}" 2>&1) || status=$?
+    if [ "$status" = 0 ] ||
+        [ "$said" != "ZEMRA is a desktop program and there is no display. Start it from a graphical desktop." ]; then
+        echo "Without a display the program ended with status $status, and said: $said" >&2
+        exit 1
+    fi
 fi
 
-timeout 120 "${program[@]}" &
-running=$!
+start_program timeout 120 "${program[@]}"
 trap 'kill $running 2>/dev/null; rm -rf "$folder"' EXIT
 
 turn_to '^ZEMRA$'

@@ -6,6 +6,7 @@
 # SCALE is Windows's, in per cent. With ZEMRA_PICTURES set to a folder, a picture of the screen is left there.
 set -euo pipefail
 . "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../../tools/windows/wine.sh"
 
 program=$1 sample=$2 screen=$3 scale=$4
 folder=$(mktemp -d)
@@ -17,20 +18,19 @@ stop() {
 }
 trap stop EXIT
 
-# A Wine of its own, since the scale is a setting of the whole Wine. Without the 32-bit Wine its set-up ends in an
-# error about the 32-bit folder, which 64-bit programs never use.
-export WINEPREFIX=$folder/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot --init >/dev/null 2>&1 || [ -f "$WINEPREFIX/system.reg" ]
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scale / 100)) /f >/dev/null 2>&1
+# A Wine of its own, since the scale is a setting of the whole Wine, set up as the suite's is. Its server stays
+# for the whole test, which ends it.
+export WINEPREFIX=$folder/wine
+start_wine 300
+quietly wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scale / 100)) /f
 
 # The sample board's masters, with no student yet: institute 010001 is sanctioned course 100101.
-wine "$sample" "$(windows "$folder")\\drive" 0 masters
+quietly wine "$sample" "$(windows "$folder")\\drive" 0 masters
 ZEMRA_ROOT="$(windows "$folder")\\drive"
 export ZEMRA_ROOT
 
 # A Wine desktop of the screen's size, as Windows's own desktop is.
-timeout 300 wine explorer "/desktop=screen$$,$screen" "$(windows "$program")" -platform windows &
-running=$!
+start_program timeout 300 wine explorer "/desktop=screen$$,$screen" "$(windows "$program")" -platform windows
 started+=($running)
 turn_to '^ZEMRA$'
 main=$window
@@ -76,7 +76,7 @@ comes_to '^ZEMRA$'
 xdotool key alt+q
 # Wine's desktop ends once the program has ended, but does not pass on how.
 if ! within 300 gone '^ZEMRA$'; then
-    echo "Quit did not end the program" >&2
+    report "Quit did not end the program"
     exit 1
 fi
 wait $running || true

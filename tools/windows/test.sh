@@ -18,5 +18,5 @@ cmake --install build-windows --prefix build-windows/ZEMRA-windows >/dev/null
 (cd build-windows && zip -qr ZEMRA-windows.zip ZEMRA-windows)
 echo "Made build-windows/ZEMRA-windows.zip ($(du -h build-windows/ZEMRA-windows.zip | cut -f1))"
 
-start_wine
+start_wine 120
 ctest --preset windows -j "$(nproc)" "$@"
