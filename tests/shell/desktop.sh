@@ -16,6 +16,7 @@ step_failed() {
         where+=", in ${FUNCNAME[depth]} called from ${BASH_SOURCE[depth + 1]##*/}, line ${BASH_LINENO[depth]}"
     done
     echo "$where: \`$2\` failed with status $1" >&2
+    program_output >&2
 }
 
 windows() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; } # Wine shows the Linux root as drive Z:
@@ -46,11 +47,22 @@ quietly() {
 }
 
 # start_program COMMAND...: starts the program in the background as `running`, the process that the waits below
-# watch: they end as soon as it has ended. Under Wine it is Wine's desktop, which ends with the program.
+# watch: they end as soon as it has ended. Under Wine it is Wine's desktop, which ends with the program. What it says
+# goes to a file in the test's `folder`, shown when the test fails: a service of Wine's that it starts inherits its
+# output, and would hold the test's own open, so that the test would not end before the service.
 start_program() {
-    "$@" &
+    program_said=$folder/said-by-program
+    "$@" >"$program_said" 2>&1 &
     running=$!
     started_as="$*"
+}
+
+# What the program has said, if anything; once.
+program_output() {
+    [ -s "${program_said:-}" ] && [ -z "${program_output_shown:-}" ] || return 0
+    program_output_shown=yes
+    echo "The program said:"
+    tail -n 40 "$program_said" | sed 's/^/    /'
 }
 
 # The state of a process as /proc gives it (R, S, Z...), or nothing once it is gone.
@@ -125,6 +137,7 @@ report() {
         else
             echo "The focus is in window $focus \"$(xdotool getwindowname "$focus" 2>/dev/null || true)\""
         fi
+        program_output
     } >&2
 }
 

@@ -25,6 +25,6 @@ start_wine() {
     fi
     # Wine's server and services are started first and apart, or they would inherit, and hold open, the output of
     # the first program. A server that another run started is shared as it stands.
-    wineserver "--persistent${1:+=$1}" 2>/dev/null || true
+    wineserver "--persistent${1:+=$1}" >/dev/null 2>&1 || true
     wineboot >/dev/null 2>&1 || true
 }
