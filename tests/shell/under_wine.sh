@@ -11,7 +11,9 @@ trap 'rm -rf "$kept"' EXIT
 
 # Errors only: Wine's notes of what it does not implement would drown them.
 export WINEDEBUG=-all,err+all
-wine "$@" >"$kept/output" 2>&1 &
+# In a session of its own: the kernel shares the processors out between sessions, and the whole suite in ctest's one
+# session would have no more of them than any one program of another session, however many tests it runs at once.
+setsid wine "$@" >"$kept/output" 2>&1 &
 program=$!
 tail -s 0.1 -n +1 -f --pid="$program" "$kept/output" |
     awk -v apart="$kept/wine" '/^[0-9a-f]+:err:/ { print >apart; fflush(apart); next } { print; fflush() }' &
