@@ -11,21 +11,35 @@ trap 'rm -rf "$kept"' EXIT
 
 # Errors only: Wine's notes of what it does not implement would drown them.
 export WINEDEBUG=-all,err+all
-# In a session of its own: the kernel shares the processors out between sessions, and the whole suite in ctest's one
-# session would have no more of them than any one program of another session, however many tests it runs at once.
-setsid wine "$@" >"$kept/output" 2>&1 &
-program=$!
-tail -s 0.1 -n +1 -f --pid="$program" "$kept/output" |
-    awk -v apart="$kept/wine" '/^[0-9a-f]+:err:/ { print >apart; fflush(apart); next } { print; fflush() }' &
-passer=$!
-wait "$program"
-status=$?
-wait "$passer" # tail passes on the last of it once the program has gone
+
+# run: runs the program once; `status` is how it ended.
+run() {
+    : >"$kept/wine"
+    # In a session of its own: the kernel shares the processors out between sessions, and the whole suite in ctest's
+    # one session would have no more of them than any one program of another session, however many tests it runs.
+    setsid wine "$@" >"$kept/output" 2>&1 &
+    local program=$! passer
+    # Wine's messages from before the process has a thread carry no thread's number.
+    tail -s 0.1 -n +1 -f --pid="$program" "$kept/output" |
+        awk -v apart="$kept/wine" '/^([0-9a-f]+:)?err:/ { print >apart; fflush(apart); next } { print; fflush() }' &
+    passer=$!
+    wait "$program"
+    status=$?
+    wait "$passer" # tail passes on the last of it once the program has gone
+}
+began() { grep -q '^\[ RUN      \]' "$kept/output"; }
+
+run "$@"
+# Now and then Wine fails to start a process at all: the fixed address of the data that it shares with every process
+# is taken already. The process ends before its test's first line, and only then is it started again, once.
+if [ "$status" != 0 ] && ! began && grep -q 'failed to map the shared user data' "$kept/wine"; then
+    echo "Repeated under Wine: the process ended before its test began, with exit status $status, and Wine said:"
+    sed 's/^/    /' "$kept/wine"
+    run "$@"
+fi
 
 if [ "$status" != 0 ]; then
-    if ! grep -q '^\[ RUN      \]' "$kept/output"; then
-        echo "The test process under Wine ended before its test began, with exit status $status"
-    fi
+    began || echo "The test process under Wine ended before its test began, with exit status $status"
     if [ -s "$kept/wine" ]; then
         echo "Wine's error messages:"
         sed 's/^/    /' "$kept/wine"
