@@ -14,10 +14,12 @@ export WINEDEBUG=-all,err+all
 
 # run: runs the program once; `status` is how it ended.
 run() {
+    # Emptied before the program and the passing on start, so that a second start shows nothing of the first.
     : >"$kept/wine"
+    : >"$kept/output"
     # In a session of its own: the kernel shares the processors out between sessions, and the whole suite in ctest's
     # one session would have no more of them than any one program of another session, however many tests it runs.
-    setsid wine "$@" >"$kept/output" 2>&1 &
+    setsid wine "$@" >>"$kept/output" 2>&1 &
     local program=$! passer
     # Wine's messages from before the process has a thread carry no thread's number.
     tail -s 0.1 -n +1 -f --pid="$program" "$kept/output" |
