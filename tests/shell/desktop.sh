@@ -188,20 +188,55 @@ work_of() {
     echo "${stat[0]} ${stat[11]} ${stat[12]}"
 }
 
+# wine_server_of_test: after start_wine, for a test with a Wine of its own: `wine_server`, its server, which then
+# comes to rest with the program. The server works in a folder named for the device and inode of WINEPREFIX.
+wine_server_of_test() {
+    local device inode each
+    read -r device inode < <(stat -c '%d %i' "$WINEPREFIX")
+    for each in /proc/[0-9]*; do
+        if [[ $(readlink "$each/cwd" 2>/dev/null) == */server-$(printf '%x-%x' "$device" "$inode") ]]; then
+            wine_server=${each#/proc/}
+            return
+        fi
+    done
+    report "Wine's server for $WINEPREFIX was not found"
+    return 1
+}
+
 # rest: waits until the program has stopped working and waits for the user: asleep, and using no time. A key pressed
-# as one window gives way to the next may reach neither.
+# as one window gives way to the next may reach neither. The program asleep may still be working, waiting for its X
+# server or its Wine server to answer: on a busy machine they may wait their turn for a while. So they must be at
+# rest too: the display's server, which is the test's own, and the Wine server when it is the test's own; one shared
+# by other tests is never at rest for long.
 rest() {
-    local before after
+    local before after watched=("$pid" ${DISPLAY_SERVER_PID:-} ${wine_server:-}) state
     for _ in $(seq 600); do
-        before=$(work_of "$pid") && [ "${before%% *}" != Z ] || break
+        before=$(work_of_all "${watched[@]}") || break
+        [[ $before != *Z* ]] || break
         sleep 0.2
-        after=$(work_of "$pid") || break
-        [ "$before" = "$after" ] && [ "${after%% *}" = S ] && return 0
+        after=$(work_of_all "${watched[@]}") || break
+        if [ "$before" = "$after" ]; then
+            for state in $(cut -d ' ' -f 2 <<<"$after"); do [ "$state" = S ] || continue 2; done
+            return 0
+        fi
     done
     if runs "$pid"; then
-        report "The program never came to rest: its state and time used went from ($before) to ($after) in the last 0.2 s"
+        report "The program never came to rest: its state and time used, and its servers', went from
+$before
+to
+$after
+in the last 0.2 s"
     else
         report "The program ended as the test waited for it to come to rest"
     fi
     return 1
+}
+
+# work_of_all PROCESS...: a line of each one's number, state and time used.
+work_of_all() {
+    local each work
+    for each in "$@"; do
+        work=$(work_of "$each") || return 1
+        echo "$each $work"
+    done
 }

@@ -75,6 +75,7 @@ if [ "$1" = --wine ]; then
     export WINEPREFIX=$folder/wine
     own_wine=yes
     start_wine 300
+    wine_server_of_test
     program=(wine explorer "/desktop=print$$,1024x768" "$(windows "$2")" -platform windows)
     ZEMRA_ROOT=$(windows "$folder/drive")
 else
@@ -101,8 +102,13 @@ jobs_must_be() {
 # While the program works on a report it drops keys, as it says.
 open_dialog() {
     rest
+    local before
+    before=$(work_of "$pid")
     xdotool key alt+p
-    within 300 dialogs_are 1 || { report "Alt+P opened no print dialog"; return 1; }
+    within 300 dialogs_are 1 || {
+        report "Alt+P opened no print dialog in 30 s: the program's state and time used went from ($before) to ($(work_of "$pid"))"
+        return 1
+    }
     turn_to '^Print$'
 }
 # A second dialog would come within moments of the first one closing.

@@ -22,6 +22,7 @@ trap stop EXIT
 # for the whole test, which ends it.
 export WINEPREFIX=$folder/wine
 start_wine 300
+wine_server_of_test
 quietly wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scale / 100)) /f
 
 # The sample board's masters, with no student yet: institute 010001 is sanctioned course 100101.

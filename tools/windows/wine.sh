@@ -24,7 +24,17 @@ start_wine() {
         rm -f "$said"
     fi
     # Wine's server and services are started first and apart, or they would inherit, and hold open, the output of
-    # the first program. A server that another run started is shared as it stands.
-    wineserver "--persistent${1:+=$1}" >/dev/null 2>&1 || true
+    # the first program. A server that another run started is shared as it stands: the server says so by ending
+    # with status 2.
+    local said status=0
+    said=$(mktemp)
+    wineserver "--persistent${1:+=$1}" >"$said" 2>&1 || status=$?
+    if [ "$status" != 0 ] && [ "$status" != 2 ]; then
+        echo "Wine's server for $WINEPREFIX did not start: it ended with status $status, and said:" >&2
+        sed 's/^/    /' "$said" >&2
+        rm -f "$said"
+        return 1
+    fi
+    rm -f "$said"
     wineboot >/dev/null 2>&1 || true
 }
