@@ -21,6 +21,15 @@ step_failed() {
 
 windows() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; } # Wine shows the Linux root as drive Z:
 
+# on_wine_desktop NAME SIZE PROGRAM: sets `program`, the Windows program under Wine on a desktop of its own, NAME, of
+# SIZE (WIDTHxHEIGHT). A Wine desktop is shared by every program of the Wine, and draws on the display of the program
+# that opened it, or on none. Wine hands the program no QT_* variable.
+on_wine_desktop() {
+    wine_desktop=$1
+    keyboard_window=$(dirname "$3")/keyboard_window.exe
+    program=(wine explorer "/desktop=$1,$2" "$(windows "$3")" -platform windows)
+}
+
 # within TENTHS COMMAND...: waits up to TENTHS tenths of a second for the command to succeed.
 within() {
     local tenths=$1
@@ -137,6 +146,7 @@ report() {
         else
             echo "The focus is in window $focus \"$(xdotool getwindowname "$focus" 2>/dev/null || true)\""
         fi
+        [ -z "${wine_desktop:-}" ] || echo "Windows has in the foreground: \"$(keyboard_window_of_wine || true)\""
         program_output
     } >&2
 }
@@ -170,7 +180,7 @@ find_window() {
         # The window may go again before it is asked about, or focused.
         if [ -n "$window" ] && pid=$(xdotool getwindowpid "$window" 2>/dev/null) &&
             { [ "$2" = wait ] || timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null; } &&
-            [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; then
+            has_keyboard "$window" "$1"; then
             rest
             return
         fi
@@ -178,6 +188,22 @@ find_window() {
     done
     report "No window $1 came and took the focus within a minute"
     return 1
+}
+
+# has_keyboard WINDOW TITLE: the window holds the X focus. On a Wine desktop the desktop's own window may hold it
+# instead, passing each key on to the window that Windows has in the foreground, as Wine does when it has not moved
+# the X focus with the keyboard: then Windows says which window that is.
+has_keyboard() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [ "$focus" = "$1" ] && return 0
+    [ -n "${wine_desktop:-}" ] && [ "$(xdotool getwindowname "$focus" 2>/dev/null)" = "$wine_desktop - Wine desktop" ] &&
+        [[ $(keyboard_window_of_wine) =~ $2 ]]
+}
+
+# The title of the window that Windows has in the foreground on the program's Wine desktop.
+keyboard_window_of_wine() {
+    timeout 30 wine "$keyboard_window" "$wine_desktop" 2>/dev/null | tr -d '\r'
 }
 
 # The program's state and the time it has used.

@@ -76,7 +76,7 @@ if [ "$1" = --wine ]; then
     own_wine=yes
     start_wine 300
     wine_server_of_test
-    program=(wine explorer "/desktop=print$$,1024x768" "$(windows "$2")" -platform windows)
+    on_wine_desktop "print$$" 1024x768 "$2"
     ZEMRA_ROOT=$(windows "$folder/drive")
 else
     program=("$1")

@@ -6,9 +6,7 @@ set -euo pipefail
 
 folder=$(mktemp -d)
 if [ "$1" = --wine ]; then
-    # A Wine desktop is shared by every program of the Wine, and draws on the display of the program that opened
-    # it, or on none: the program gets a desktop of its own, on this display. Wine hands it no QT_* variable.
-    program=(wine explorer "/desktop=zemra$$,1024x768" "$(windows "$2")" -platform windows)
+    on_wine_desktop "zemra$$" 1024x768 "$2"
     ZEMRA_ROOT=$(windows "$folder")
     export ZEMRA_ROOT
 else

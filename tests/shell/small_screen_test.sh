@@ -8,7 +8,7 @@ set -euo pipefail
 . "$(dirname "$0")/desktop.sh"
 . "$(dirname "$0")/../../tools/windows/wine.sh"
 
-program=$1 sample=$2 screen=$3 scale=$4
+zemra=$1 sample=$2 screen=$3 scale=$4
 folder=$(mktemp -d)
 started=()
 stop() {
@@ -31,7 +31,8 @@ ZEMRA_ROOT="$(windows "$folder")\\drive"
 export ZEMRA_ROOT
 
 # A Wine desktop of the screen's size, as Windows's own desktop is.
-start_program timeout 300 wine explorer "/desktop=screen$$,$screen" "$(windows "$program")" -platform windows
+on_wine_desktop "screen$$" "$screen" "$zemra"
+start_program timeout 300 "${program[@]}"
 started+=($running)
 turn_to '^ZEMRA$'
 main=$window
