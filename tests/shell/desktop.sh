@@ -235,7 +235,7 @@ wine_server_of_test() {
 # rest too: the display's server, which is the test's own, and the Wine server when it is the test's own; one shared
 # by other tests is never at rest for long.
 rest() {
-    local before after watched=("$pid" ${DISPLAY_SERVER_PID:-} ${wine_server:-}) state
+    local before after watched=("$pid" ${DISPLAY_SERVER_PID:+"$DISPLAY_SERVER_PID"} ${wine_server:+"$wine_server"}) state
     for _ in $(seq 600); do
         before=$(work_of_all "${watched[@]}") || break
         [[ $before != *Z* ]] || break
