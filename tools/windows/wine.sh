@@ -26,15 +26,22 @@ start_wine() {
     # Wine's server and services are started first and apart, or they would inherit, and hold open, the output of
     # the first program. A server that another run started is shared as it stands: the server says so by ending
     # with status 2.
-    local said status=0
+    wine_step "Wine's server for $WINEPREFIX did not start" 2 wineserver "--persistent${1:+=$1}" &&
+        wine_step "Wine's services for $WINEPREFIX did not start" 0 wineboot
+}
+
+# wine_step WHAT ALSO COMMAND...: runs a step of Wine's start that succeeds with status 0 or ALSO; else says WHAT, with
+# the status and what the step said.
+wine_step() {
+    local what=$1 also=$2 said status=0
+    shift 2
     said=$(mktemp)
-    wineserver "--persistent${1:+=$1}" >"$said" 2>&1 || status=$?
-    if [ "$status" != 0 ] && [ "$status" != 2 ]; then
-        echo "Wine's server for $WINEPREFIX did not start: it ended with status $status, and said:" >&2
+    "$@" >"$said" 2>&1 || status=$?
+    if [ "$status" != 0 ] && [ "$status" != "$also" ]; then
+        echo "$what: \`$*\` ended with status $status, and said:" >&2
         sed 's/^/    /' "$said" >&2
         rm -f "$said"
         return 1
     fi
     rm -f "$said"
-    wineboot >/dev/null 2>&1 || true
 }
