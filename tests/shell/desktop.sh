@@ -5,6 +5,8 @@
 # says which step failed and how. A wait for the program says, when it is in vain, what the test saw: whether the
 # program still runs or how it ended, the windows on the display, and where the focus is.
 
+. "$(dirname "${BASH_SOURCE[0]}")/cores.sh"
+
 set -E
 trap 'step_failed $? "$BASH_COMMAND" "$LINENO"' ERR
 step_failed() {
@@ -17,17 +19,19 @@ step_failed() {
     done
     echo "$where: \`$2\` failed with status $1" >&2
     program_output >&2
+    [ -z "${program_said:-}" ] || tell_cores "$folder" >&2 || true
 }
 
 windows() { local path; path=$(realpath "$1"); echo "Z:${path//\//\\}"; } # Wine shows the Linux root as drive Z:
 
 # on_wine_desktop NAME SIZE PROGRAM: sets `program`, the Windows program under Wine on a desktop of its own, NAME, of
 # SIZE (WIDTHxHEIGHT). A Wine desktop is shared by every program of the Wine, and draws on the display of the program
-# that opened it, or on none. Wine hands the program no QT_* variable.
+# that opened it, or on none. Wine hands the program no QT_* variable. Wine's errors, and not its notes of what it does
+# not implement, are among what the program says.
 on_wine_desktop() {
     wine_desktop=$1
     keyboard_window=$(dirname "$3")/keyboard_window.exe
-    program=(wine explorer "/desktop=$1,$2" "$(windows "$3")" -platform windows)
+    program=(env WINEDEBUG=-all,err+all wine explorer "/desktop=$1,$2" "$(windows "$3")" -platform windows)
 }
 
 # within TENTHS COMMAND...: waits up to TENTHS tenths of a second for the command to succeed.
@@ -58,9 +62,11 @@ quietly() {
 # start_program COMMAND...: starts the program in the background as `running`, the process that the waits below
 # watch: they end as soon as it has ended. Under Wine it is Wine's desktop, which ends with the program. What it says
 # goes to a file in the test's `folder`, shown when the test fails: a service of Wine's that it starts inherits its
-# output, and would hold the test's own open, so that the test would not end before the service.
+# output, and would hold the test's own open, so that the test would not end before the service. It works in the
+# folder, where it leaves a core if it dies of a signal.
 start_program() {
     program_said=$folder/said-by-program
+    keep_cores "$folder"
     "$@" >"$program_said" 2>&1 &
     running=$!
     started_as="$*"
@@ -148,6 +154,7 @@ report() {
         fi
         [ -z "${wine_desktop:-}" ] || echo "Windows has in the foreground: \"$(keyboard_window_of_wine || true)\""
         program_output
+        [ -z "${program_said:-}" ] || tell_cores "$folder" || true
     } >&2
 }
 
