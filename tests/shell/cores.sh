@@ -11,9 +11,10 @@ keep_cores() {
     cd "$1"
 }
 
-# tell_cores FOLDER [DIED]: for each core in FOLDER, where its process was: gdb's backtrace of every thread, with Wine's own
-# frames by name, and the Windows modules that the process had mapped, so that an address in one can be looked up. With
-# DIED, as when the test's own process died of a signal, it says also why no core was left. Fails if none was.
+# tell_cores FOLDER [DIED]: for each core in FOLDER, where its process was: gdb's backtrace of every thread, with
+# Wine's own frames by name, and the Windows modules that the process had mapped, so that an address in one can be
+# looked up. With DIED, as when the test's own process died of a signal, it says also why no core was left. Fails if
+# none was.
 tell_cores() {
     local core loader pattern found=
     for core in "$1"/core "$1"/core.[0-9]*; do
@@ -25,7 +26,8 @@ tell_cores() {
         gdb -batch -nx ${loader:+"$loader"} -c "$core" -ex 'info threads' -ex 'thread apply all bt 40' \
             -ex 'info proc mappings' 2>&1 |
             awk '/^Mapped address spaces:/ { mapped = 1; print "The Windows modules mapped:"; next }
-                /^warning: |^$|^\[New LWP|^\[Thread debugging|^Using host libthread_db|No such file or directory\.$/ { next }
+                /^warning: |^$|^\[New LWP|^\[Thread debugging|^Using host libthread_db/ { next }
+                /No such file or directory\.$/ { next }
                 !mapped { print; next }
                 $NF ~ /\.(exe|dll|EXE|DLL)$/ && !seen[$NF]++ { print "    " $1 " " $NF }' |
             sed 's/warning: Section `[^ ]*'"'"' in core file too small\.//; s/^/    /'

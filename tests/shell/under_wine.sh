@@ -24,12 +24,12 @@ keep_cores "$kept"
 # session would have no more of them than any one program of another session, however many tests it runs.
 # With its addresses not randomized, or Wine may fail to start it, as tools/windows/wine.sh says.
 setsid setarch --addr-no-randomize wine "$program" "$@" >"$kept/output" 2>&1 &
-program=$!
+started=$!
 # Wine's messages from before the process has a thread carry no thread's number.
-tail -s 0.1 -n +1 -f --pid="$program" "$kept/output" |
+tail -s 0.1 -n +1 -f --pid="$started" "$kept/output" |
     awk -v apart="$kept/wine" '/^([0-9a-f]+:)?err:/ { print >apart; fflush(apart); next } { print; fflush() }' &
 passer=$!
-wait "$program"
+wait "$started"
 status=$?
 wait "$passer" # tail passes on the last of it once the program has gone
 
@@ -43,11 +43,12 @@ if [ "$status" != 0 ]; then
         echo "Wine gave no error message"
     fi
 fi
-if [ "$status" -gt 128 ]; then
-    echo "The test process ended with status $status, as one killed by signal $(kill -l $((status - 128))) does"
-fi
+# A status above 128 is the shell's word for a signal, or a Windows exit code that happens to be as high.
+signal=
+[ "$status" -le 128 ] || signal=$(kill -l $((status - 128)) 2>/dev/null) || signal=
+[ -z "$signal" ] || echo "The test process ended with status $status, as one killed by signal $signal does"
 # A core, of the test's own process or of one that it started, is kept with its folder when the test fails.
-if tell_cores "$kept" "$([ "$status" -le 128 ] || echo died)" && [ "$status" != 0 ]; then
+if tell_cores "$kept" "${signal:+died}" && [ "$status" != 0 ]; then
     trap - EXIT
 fi
 exit "$status"
